@@ -1,0 +1,25 @@
+#pragma once
+
+// The console layer: all that differs between platforms, behind one small
+// interface, so that the dialogue reads the same everywhere.
+
+#include <cstdio>
+
+// Whether `f` is an interactive terminal, where each text must show at once.
+bool e_terminal(std::FILE *f);
+
+// Waits for one key press read straight from the terminal, not from standard
+// input, without echo and without Enter; returns at once when the process has
+// no terminal. Returns 0, or the errno of a failure to set the terminal up,
+// read it or put it back.
+int espera_tecla();
+
+// getc without the stream lock: the program has one thread, and reading a
+// long line byte by byte must stay cheap.
+inline int le_byte(std::FILE *f) {
+#if defined(_WIN32)
+  return std::getc(f);
+#else
+  return getc_unlocked(f);
+#endif
+}

@@ -1,0 +1,82 @@
+#include "dialogo.h"
+
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
+
+#include "console.h"
+#include "cpf.h"
+
+namespace {
+
+// Room for the number with a label or blanks around it. A longer line is
+// refused whole: judging its head would accept a valid number followed by
+// more digits.
+constexpr std::size_t max_linha = 255;
+
+enum class linha { curta, longa, fim };
+
+// Reads one line of `entrada` into `cpf`, without its line end and without
+// carriage returns, wherever they stand. A line longer than max_linha is read
+// to its end but not kept, so memory stays the same however long it is.
+// Returns fim when the input ends, or fails, before the line has a byte.
+linha le_linha(std::FILE *entrada, char (&cpf)[max_linha + 1]) {
+  std::size_t n = 0;
+  bool algum = false;
+  bool longa = false;
+  int c = 0;
+  while ((c = le_byte(entrada)) != EOF && c != '\n') {
+    algum = true;
+    if (c == '\r') continue;
+    if (n == max_linha) {
+      longa = true;
+      continue;
+    }
+    // The check stops at the first NUL; a NUL typed in the line is just a
+    // non-digit, and must not hide what follows it.
+    cpf[n++] = c == '\0' ? ' ' : static_cast<char>(c);
+  }
+  cpf[n] = '\0';
+  if (c == EOF && (!algum || std::ferror(entrada))) return linha::fim;
+  return longa ? linha::longa : linha::curta;
+}
+
+// Returns 0, or the errno of a failed write. On a terminal each text shows
+// at once; into a pipe or a file they are left to the stream's buffer.
+int escreve(const char *texto, std::FILE *saida, bool interativo) {
+  if (std::fputs(texto, saida) == EOF || (interativo && std::fflush(saida) != 0))
+    return errno != 0 ? errno : EIO;
+  return 0;
+}
+
+}  // namespace
+
+status dialogo(std::FILE *entrada, std::FILE *saida) {
+  const bool interativo = e_terminal(saida);
+  char cpf[max_linha + 1];
+  int ok = 0;
+  int erro = 0;          // of the output
+  int erro_leitura = 0;  // of the input
+  while (ok == 0 && erro == 0) {
+    erro = escreve("\nDigite o cpf\t", saida, interativo);
+    if (erro != 0) break;
+    const linha l = le_linha(entrada, cpf);
+    if (l == linha::fim) {
+      if (std::ferror(entrada)) erro_leitura = errno != 0 ? errno : EIO;
+      break;
+    }
+    ok = l == linha::curta ? confere_digitos(cpf) : 0;
+    erro = escreve(ok != 0 ? "\nCPF OK!" : "\nCPF Invalido!", saida, interativo);
+  }
+  if (erro == 0 && std::fflush(saida) != 0) erro = errno != 0 ? errno : EIO;
+  if (erro != 0) {
+    std::fprintf(stderr, "confere_digitos: nao foi possivel escrever a saida: %s\n",
+                 std::strerror(erro));
+    return status_erro_saida;
+  }
+  if (ok != 0) return status_ok;
+  if (erro_leitura != 0)
+    std::fprintf(stderr, "confere_digitos: nao foi possivel ler a entrada: %s\n",
+                 std::strerror(erro_leitura));
+  return status_sem_cpf;
+}

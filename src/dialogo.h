@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdio>
+
+// The program's exit statuses.
+enum status : int {
+  status_ok = 0,          // a valid number was typed
+  status_sem_cpf = 1,     // the input ended, or failed, before a valid number
+  status_erro_saida = 2,  // the dialogue could not be written
+};
+
+// Asks for a CPF number on `saida` and reads one line of `entrada` per
+// attempt until a valid number has been typed or the input ends. Everything
+// has been written to `saida` when it returns; the key wait that ends the
+// program is the caller's. Failures are reported on standard error.
+status dialogo(std::FILE *entrada, std::FILE *saida);

@@ -1,0 +1,13 @@
+#include <cstdio>
+#include <cstring>
+
+#include "console.h"
+#include "dialogo.h"
+
+int main() {
+  const status s = dialogo(stdin, stdout);
+  if (s != status_ok) return s;
+  if (const int erro = espera_tecla(); erro != 0)
+    std::fprintf(stderr, "confere_digitos: erro no terminal: %s\n", std::strerror(erro));
+  return s;
+}
