@@ -48,7 +48,8 @@ TEST(Dialogo, AnswersEachLine) {
       // next line is a new attempt.
       {__LINE__, linha_de(255, "123.456.789-09") + "\n", P + OK, 0},
       {__LINE__, linha_de(256, "123.456.789-09") + "\n123.456.789-09\n", P + NAO + P + OK, 0},
-      {__LINE__, "123.456.789-09" + std::string(300, '1') + "\n", P + NAO + P, 1},
+      // Its first 255 characters hold a valid number, the whole line twelve digits.
+      {__LINE__, "123.456.789-09" + std::string(241, ' ') + "1\n", P + NAO + P, 1},
       // Carriage returns do not count toward the limit.
       {__LINE__, std::string(50, '\r') + linha_de(255, "123.456.789-09") + "\r\n", P + OK, 0},
       // A NUL neither ends the line nor hides what follows it.
