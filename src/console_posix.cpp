@@ -1,9 +1,9 @@
-#include <cerrno>
-
 #include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include "console.h"
 
@@ -17,9 +17,9 @@ constexpr int max_leituras = 16;
 
 int liga_modo_cru(int fd, const termios &salvo) {
   termios cru = salvo;
-  cru.c_lflag &= ~(ECHO      // the key is not shown
-                   | ICANON  // it arrives at once, without Enter
-                   | ISIG    // Ctrl+C, Ctrl+Z and Ctrl+\ are keys, not signals
+  cru.c_lflag &= ~(ECHO        // the key is not shown
+                   | ICANON    // it arrives at once, without Enter
+                   | ISIG      // Ctrl+C, Ctrl+Z and Ctrl+\ are keys, not signals
                    | IEXTEN);  // nor are Ctrl+V and Ctrl+O taken by the driver
   cru.c_iflag &= ~IXON;        // Ctrl+S and Ctrl+Q are keys too
   cru.c_cc[VMIN] = 1;          // a read returns with the first byte

@@ -28,8 +28,8 @@ TEST(ConfereDigitos, JudgesTexts) {
       {__LINE__, "1234.5678.909.", 1},
       {__LINE__, "123456789-09", 1},
       {__LINE__, "CPF: 123.456.789-09 ", 1},
-      {__LINE__, "/12345678909:", 1},  // the neighbours of '0' and '9'
-      {__LINE__, "123\xff" "456\x80" "789\xb9" "09", 1},
+      {__LINE__, "/12345678909:", 1},               // the neighbours of '0' and '9'
+      {__LINE__, "123\xff.456\x80.789\xb9-09", 1},  // bytes above 127
       // Every digit repeated eleven times, zero included.
       {__LINE__, "00000000000", 0},
       {__LINE__, "000.000.000-00", 0},

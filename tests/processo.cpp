@@ -1,18 +1,18 @@
 #include "processo.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <iterator>
-#include <csignal>
-#include <cstdlib>
-#include <stdexcept>
-#include <thread>
-
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <iterator>
+#include <stdexcept>
+#include <thread>
 
 namespace processo {
 
@@ -108,8 +108,8 @@ Resultado roda(const std::string &entrada, const Opcoes &opcoes) {
       const bool do_texto = enviado < entrada.size();
       const char *de = do_texto ? entrada.data() + enviado : enche;
       const std::size_t resta = total - enviado;
-      const ssize_t n = write(fds[0], de, do_texto ? entrada.size() - enviado
-                                                   : std::min(resta, sizeof enche));
+      const ssize_t n =
+          write(fds[0], de, do_texto ? entrada.size() - enviado : std::min(resta, sizeof enche));
       if (n > 0) enviado += static_cast<std::size_t>(n);
       // EPIPE: the program stopped reading, as it does after a valid number.
       if (enviado == total || (n < 0 && errno != EAGAIN)) {
@@ -132,9 +132,7 @@ Resultado roda(const std::string &entrada, const Opcoes &opcoes) {
   for (int fd : fds)
     if (fd >= 0) close(fd);
 
-  const int ws = espera(pid, std::chrono::duration_cast<std::chrono::milliseconds>(
-                                 std::chrono::milliseconds(ms_ate(fim)) + 100ms),
-                        &r.max_rss_kib);
+  const int ws = espera(pid, std::chrono::milliseconds(ms_ate(fim)) + 100ms, &r.max_rss_kib);
   r.terminou = ws != -1;
   r.status = ws != -1 && WIFEXITED(ws) ? WEXITSTATUS(ws) : -1;
   return r;

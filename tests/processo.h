@@ -2,11 +2,11 @@
 
 // Runs the real program as a child process, for the end-to-end tests.
 
+#include <sys/types.h>
+
 #include <chrono>
 #include <cstddef>
 #include <string>
-
-#include <sys/types.h>
 
 namespace processo {
 
@@ -16,8 +16,8 @@ using namespace std::chrono_literals;
 const char *programa();
 
 struct Resultado {
-  std::string saida;   // all it wrote to standard output
-  std::string erros;   // all it wrote to standard error
+  std::string saida;      // all it wrote to standard output
+  std::string erros;      // all it wrote to standard error
   bool terminou = false;  // before the deadline; otherwise it was killed
   int status = -1;        // exit status, or -1 when it did not exit normally
   long max_rss_kib = 0;   // peak resident memory

@@ -1,7 +1,13 @@
 // The key wait end to end: the real program on a pseudo-terminal that is its
 // controlling terminal, as in a shell.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -9,13 +15,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/ioctl.h>
-#include <sys/wait.h>
-#include <termios.h>
-#include <unistd.h>
 
 #include "processo.h"
 
@@ -33,8 +32,8 @@ testing::AssertionResult mesmo_modo(const termios &a, const termios &b) {
            << '/' << b.c_lflag;
   for (std::size_t i = 0; i < NCCS; ++i)
     if (a.c_cc[i] != b.c_cc[i])
-      return testing::AssertionFailure() << "c_cc[" << i << "] " << int{a.c_cc[i]} << " became "
-                                         << int{b.c_cc[i]};
+      return testing::AssertionFailure()
+             << "c_cc[" << i << "] " << int{a.c_cc[i]} << " became " << int{b.c_cc[i]};
   return testing::AssertionSuccess();
 }
 
@@ -85,7 +84,8 @@ class Terminal {
   bool le_ate(const std::string &texto, std::chrono::milliseconds prazo = 5s) {
     const auto fim = relogio::now() + prazo;
     while (tela_.find(texto) == std::string::npos) {
-      const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(fim - relogio::now());
+      const auto resta =
+          std::chrono::duration_cast<std::chrono::milliseconds>(fim - relogio::now());
       pollfd p{mestre_, POLLIN, 0};
       if (resta.count() <= 0 || poll(&p, 1, static_cast<int>(resta.count())) <= 0) return false;
       char buf[4096];
@@ -138,7 +138,8 @@ class Terminal {
     std::string resto;
     char buf[256];
     ssize_t n = 0;
-    while ((n = read(escravo_, buf, sizeof buf)) > 0) resto.append(buf, static_cast<std::size_t>(n));
+    while ((n = read(escravo_, buf, sizeof buf)) > 0)
+      resto.append(buf, static_cast<std::size_t>(n));
     tcsetattr(escravo_, TCSANOW, &salvo);
     return resto;
   }
