@@ -30,7 +30,9 @@ linha le_linha(std::FILE *entrada, char (&cpf)[max_linha + 1]) {
     if (c == '\r') continue;
     if (n == max_linha) {
       longa = true;
-      continue;
+      while ((c = le_byte(entrada)) != EOF && c != '\n') {
+      }
+      break;
     }
     // The check stops at the first NUL; a NUL typed in the line is just a
     // non-digit, and must not hide what follows it.
