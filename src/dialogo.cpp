@@ -21,6 +21,7 @@ enum class linha { curta, longa, fim };
 // to its end but not kept, so memory stays the same however long it is.
 // Returns fim when the input ends, or fails, before the line has a byte.
 linha le_linha(std::FILE *entrada, char (&cpf)[max_linha + 1]) {
+  errno = 0;  // so that a failure reports its own cause
   std::size_t n = 0;
   bool algum = false;
   bool longa = false;
@@ -43,12 +44,20 @@ linha le_linha(std::FILE *entrada, char (&cpf)[max_linha + 1]) {
   return longa ? linha::longa : linha::curta;
 }
 
-// Returns 0, or the errno of a failed write. On a terminal each text shows
+// The cause of the failure that just happened, with errno cleared before.
+int causa() { return errno != 0 ? errno : EIO; }
+
+// Returns 0, or the cause of a failed write. On a terminal each text shows
 // at once; into a pipe or a file they are left to the stream's buffer.
 int escreve(const char *texto, std::FILE *saida, bool interativo) {
-  if (std::fputs(texto, saida) == EOF || (interativo && std::fflush(saida) != 0))
-    return errno != 0 ? errno : EIO;
+  errno = 0;
+  if (std::fputs(texto, saida) == EOF || (interativo && std::fflush(saida) != 0)) return causa();
   return 0;
+}
+
+int descarrega(std::FILE *saida) {
+  errno = 0;
+  return std::fflush(saida) == 0 ? 0 : causa();
 }
 
 }  // namespace
@@ -64,13 +73,13 @@ status dialogo(std::FILE *entrada, std::FILE *saida) {
     if (erro != 0) break;
     const linha l = le_linha(entrada, cpf);
     if (l == linha::fim) {
-      if (std::ferror(entrada)) erro_leitura = errno != 0 ? errno : EIO;
+      if (std::ferror(entrada)) erro_leitura = causa();
       break;
     }
     ok = l == linha::curta ? confere_digitos(cpf) : 0;
     erro = escreve(ok != 0 ? "\nCPF OK!" : "\nCPF Invalido!", saida, interativo);
   }
-  if (erro == 0 && std::fflush(saida) != 0) erro = errno != 0 ? errno : EIO;
+  if (erro == 0) erro = descarrega(saida);
   if (erro != 0) {
     std::fprintf(stderr, "confere_digitos: nao foi possivel escrever a saida: %s\n",
                  std::strerror(erro));
