@@ -187,6 +187,7 @@ TEST(EsperaTecla, AnyKeyEndsItUnseenWholeAndTerminalRestored) {
     Terminal t;
     t.inicia();
     chega_a_espera(t);
+    if (HasFatalFailure()) continue;
     const std::size_t visto = t.tela().size();
     for (const std::string &p : c.pedacos) {
       t.digita(p);
@@ -211,6 +212,7 @@ TEST(EsperaTecla, ReadsTheTerminalWhenInputIsAFile) {
   Terminal t;
   t.inicia(nome);
   chega_a_espera(t, false);
+  if (HasFatalFailure()) return;
   t.digita("x");
   EXPECT_EQ(t.status(), 0);
   EXPECT_TRUE(t.modo_restaurado());
