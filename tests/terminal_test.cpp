@@ -219,4 +219,11 @@ TEST(EsperaTecla, ReadsTheTerminalWhenInputIsAFile) {
   unlink(nome);
 }
 
+TEST(EsperaTecla, NoWaitWhenInputEndsWithoutAValidNumber) {
+  Terminal t;
+  t.inicia("/dev/null");
+  EXPECT_EQ(t.status(1s), 1);
+  EXPECT_TRUE(t.modo_restaurado());
+}
+
 }  // namespace
