@@ -154,15 +154,17 @@ class Terminal {
 };
 
 // From a valid number to the key wait, on `t`, already started.
-void chega_a_espera(Terminal &t, bool digitar = true) {
+testing::AssertionResult chega_a_espera(Terminal &t, bool digitar = true) {
   if (digitar) {
-    ASSERT_TRUE(t.le_ate("Digite o cpf\t")) << t.tela();
+    if (!t.le_ate("Digite o cpf\t"))
+      return testing::AssertionFailure() << "no prompt: " << t.tela();
     t.digita("123.456.789-09\r");
   }
-  ASSERT_TRUE(t.le_ate("CPF OK!")) << t.tela();
-  ASSERT_TRUE(t.espera_modo_cru());
+  if (!t.le_ate("CPF OK!")) return testing::AssertionFailure() << "no verdict: " << t.tela();
+  if (!t.espera_modo_cru()) return testing::AssertionFailure() << "terminal left in line mode";
   std::this_thread::sleep_for(150ms);
-  ASSERT_TRUE(t.rodando()) << "ended without a key";
+  if (!t.rodando()) return testing::AssertionFailure() << "ended without a key";
+  return testing::AssertionSuccess();
 }
 
 TEST(EsperaTecla, AnyKeyEndsItUnseenWholeAndTerminalRestored) {
@@ -186,8 +188,7 @@ TEST(EsperaTecla, AnyKeyEndsItUnseenWholeAndTerminalRestored) {
     SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.nome);
     Terminal t;
     t.inicia();
-    chega_a_espera(t);
-    if (HasFatalFailure()) continue;
+    EXPECT_TRUE(chega_a_espera(t));
     const std::size_t visto = t.tela().size();
     for (const std::string &p : c.pedacos) {
       t.digita(p);
@@ -211,12 +212,11 @@ TEST(EsperaTecla, ReadsTheTerminalWhenInputIsAFile) {
 
   Terminal t;
   t.inicia(nome);
-  chega_a_espera(t, false);
-  if (HasFatalFailure()) return;
+  EXPECT_TRUE(chega_a_espera(t, false));
+  unlink(nome);
   t.digita("x");
   EXPECT_EQ(t.status(), 0);
   EXPECT_TRUE(t.modo_restaurado());
-  unlink(nome);
 }
 
 TEST(EsperaTecla, NoWaitWhenInputEndsWithoutAValidNumber) {
