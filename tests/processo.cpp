@@ -18,14 +18,7 @@ namespace processo {
 
 namespace {
 
-using relogio = std::chrono::steady_clock;
-
 void falha(const char *o_que) { throw std::runtime_error(o_que); }
-
-int ms_ate(relogio::time_point fim) {
-  const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(fim - relogio::now());
-  return resta.count() > 0 ? static_cast<int>(resta.count()) : 0;
-}
 
 // In the child: puts `fd` at `alvo`, or opens `arquivo` there.
 void liga(int alvo, int fd, const char *arquivo, int modo) {
@@ -43,6 +36,11 @@ void tapa_fluxos_padrao() {
 }  // namespace
 
 const char *programa() { return PROGRAMA; }
+
+int ms_ate(relogio::time_point fim) {
+  const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(fim - relogio::now());
+  return resta.count() > 0 ? static_cast<int>(resta.count()) : 0;
+}
 
 int espera(pid_t pid, std::chrono::milliseconds prazo, long *max_rss_kib) {
   const auto fim = relogio::now() + prazo;

@@ -15,6 +15,11 @@ using namespace std::chrono_literals;
 // Where the program under test lies (set by the build).
 const char *programa();
 
+using relogio = std::chrono::steady_clock;
+
+// Milliseconds left until `fim`, for poll; 0 once it has passed.
+int ms_ate(relogio::time_point fim);
+
 struct Resultado {
   std::string saida;      // all it wrote to standard output
   std::string erros;      // all it wrote to standard error

@@ -21,7 +21,7 @@
 namespace {
 
 using namespace std::chrono_literals;
-using relogio = std::chrono::steady_clock;
+using processo::relogio;
 
 testing::AssertionResult mesmo_modo(const termios &a, const termios &b) {
   if (a.c_iflag != b.c_iflag || a.c_oflag != b.c_oflag || a.c_cflag != b.c_cflag ||
@@ -84,10 +84,9 @@ class Terminal {
   bool le_ate(const std::string &texto, std::chrono::milliseconds prazo = 5s) {
     const auto fim = relogio::now() + prazo;
     while (tela_.find(texto) == std::string::npos) {
-      const auto resta =
-          std::chrono::duration_cast<std::chrono::milliseconds>(fim - relogio::now());
+      const int resta = processo::ms_ate(fim);
       pollfd p{mestre_, POLLIN, 0};
-      if (resta.count() <= 0 || poll(&p, 1, static_cast<int>(resta.count())) <= 0) return false;
+      if (resta == 0 || poll(&p, 1, resta) <= 0) return false;
       char buf[4096];
       const ssize_t n = read(mestre_, buf, sizeof buf);
       if (n <= 0) return false;
@@ -108,9 +107,11 @@ class Terminal {
     return true;
   }
 
+  // Looks without reaping it, so that status() still finds it.
   bool rodando() {
-    int ws = 0;
-    return waitpid(pid_, &ws, WNOHANG) == 0;
+    siginfo_t info{};
+    return waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+           info.si_pid == 0;
   }
 
   // The exit status, or -1 when it did not exit by itself within `prazo`.
