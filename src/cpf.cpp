@@ -32,8 +32,14 @@ bool digitos_iguais(const int (&cpf)[digitos_cpf]) {
 //   123456789  -> sum 210, remainder 1 -> 0
 //   1234567890 -> sum 255, remainder 2 -> 9
 int digito_verificador(const int (&cpf)[digitos_cpf], int n) {
+  // Running sums: digit k enters `soma` once per step from k on, n+1-k times.
+  int parcial = 0;
   int soma = 0;
-  for (int k = 0; k < n; ++k) soma += (n + 1 - k) * cpf[k];
+  for (int k = 0; k < n; ++k) {
+    parcial += cpf[k];
+    soma += parcial;
+  }
+  soma += parcial;
   const int resto = soma % 11;
   return resto < 2 ? 0 : 11 - resto;
 }

@@ -14,6 +14,8 @@ namespace {
 // more digits.
 constexpr std::size_t max_linha = 255;
 
+#define PERGUNTA "\nDigite o cpf\t"
+
 enum class linha { curta, longa, fim };
 
 // Reads one line of `entrada` into `cpf`, without its line end and without
@@ -49,9 +51,11 @@ int causa() { return errno != 0 ? errno : EIO; }
 
 // Returns 0, or the cause of a failed write. On a terminal each text shows
 // at once; into a pipe or a file they are left to the stream's buffer.
-int escreve(const char *texto, std::FILE *saida, bool interativo) {
+template <std::size_t N>
+int escreve(const char (&texto)[N], std::FILE *saida, bool interativo) {
   errno = 0;
-  if (std::fputs(texto, saida) == EOF || (interativo && std::fflush(saida) != 0)) return causa();
+  if (std::fwrite(texto, 1, N - 1, saida) != N - 1 || (interativo && std::fflush(saida) != 0))
+    return causa();
   return 0;
 }
 
@@ -66,18 +70,21 @@ status dialogo(std::FILE *entrada, std::FILE *saida) {
   const bool interativo = e_terminal(saida);
   char cpf[max_linha + 1];
   int ok = 0;
-  int erro = 0;          // of the output
-  int erro_leitura = 0;  // of the input
-  while (ok == 0 && erro == 0) {
-    erro = escreve("\nDigite o cpf\t", saida, interativo);
-    if (erro != 0) break;
+  int erro_leitura = 0;                             // of the input
+  int erro = escreve(PERGUNTA, saida, interativo);  // of the output
+  while (erro == 0) {
     const linha l = le_linha(entrada, cpf);
     if (l == linha::fim) {
       if (std::ferror(entrada)) erro_leitura = causa();
       break;
     }
     ok = l == linha::curta ? confere_digitos(cpf) : 0;
-    erro = escreve(ok != 0 ? "\nCPF OK!" : "\nCPF Invalido!", saida, interativo);
+    if (ok != 0) {
+      erro = escreve("\nCPF OK!", saida, interativo);
+      break;
+    }
+    // The verdict and the next prompt in one write: one call fewer per line.
+    erro = escreve("\nCPF Invalido!" PERGUNTA, saida, interativo);
   }
   if (erro == 0) erro = descarrega(saida);
   if (erro != 0) {

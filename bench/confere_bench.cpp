@@ -1,0 +1,256 @@
+// Speed against a floor, each pair measured in the same run:
+//  - the check over a mixed set of texts, beside a loop that only reads and
+//    sums the same bytes;
+//  - the whole program on a million invalid lines through a pipe, beside cat;
+//  - the program's start and end for one valid line, beside a C program that
+//    prints one line.
+// Ends with the ratios.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "cpf.h"
+
+namespace {
+
+// ---- The texts ----
+
+std::mt19937 sorteio(20261214);  // fixed: every run judges the same texts
+
+std::string digitos_ao_acaso(int n) {
+  std::string d;
+  for (int i = 0; i < n; ++i) d += static_cast<char>('0' + sorteio() % 10);
+  return d;
+}
+
+// Nine digits and the two check digits that make them valid.
+std::string numero_valido() {
+  for (;;) {
+    const std::string base = digitos_ao_acaso(9);
+    for (int dv = 0; dv < 100; ++dv) {
+      const std::string n =
+          base + static_cast<char>('0' + dv / 10) + static_cast<char>('0' + dv % 10);
+      if (confere_digitos(n.c_str()) == 1) return n;
+    }
+  }
+}
+
+std::string numero_invalido() {
+  for (;;) {
+    const std::string n = digitos_ao_acaso(11);
+    if (confere_digitos(n.c_str()) == 0) return n;
+  }
+}
+
+std::string pontuado(const std::string &d, char ponto = '.', char traco = '-') {
+  return d.substr(0, 3) + ponto + d.substr(3, 3) + ponto + d.substr(6, 3) + traco + d.substr(9);
+}
+
+// About a thousand texts as people type them: valid and invalid, bare and
+// punctuated, other separators, too few or too many digits.
+std::vector<std::string> textos_mistos() {
+  std::vector<std::string> t;
+  for (int i = 0; i < 125; ++i) {
+    t.push_back(numero_valido());
+    t.push_back(pontuado(numero_valido()));
+    t.push_back(numero_invalido());
+    t.push_back(pontuado(numero_invalido()));
+    t.push_back(pontuado(numero_valido(), ' ', ' '));
+    t.push_back(pontuado(numero_invalido(), '/', '.'));
+    t.push_back(digitos_ao_acaso(1 + static_cast<int>(sorteio() % 10)));
+    t.push_back(pontuado(numero_valido()) + digitos_ao_acaso(1));
+  }
+  std::shuffle(t.begin(), t.end(), sorteio);
+  return t;
+}
+
+// ---- The check ----
+
+[[gnu::noinline]] int soma_bytes(const char *texto) {
+  int soma = 0;
+  for (const char *p = texto; *p != '\0'; ++p) soma += static_cast<unsigned char>(*p);
+  return soma;
+}
+
+template <int (*f)(const char *)>
+void sobre_os_textos(benchmark::State &state) {
+  const std::vector<std::string> textos = textos_mistos();
+  for (auto _ : state)
+    for (const std::string &t : textos) benchmark::DoNotOptimize(f(t.c_str()));
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * textos.size()));
+}
+BENCHMARK(sobre_os_textos<confere_digitos>)->Name("confere_digitos/1000_textos");
+BENCHMARK(sobre_os_textos<soma_bytes>)->Name("soma_bytes/1000_textos");
+
+// ---- Whole programs ----
+
+void falha(const char *o_que) {
+  std::perror(o_que);
+  std::exit(1);
+}
+
+// Runs `argv` in a session of its own (no controlling terminal), with
+// `entrada` written to its standard input through a pipe and its standard
+// output sent to /dev/null; returns the seconds it took, start to end, and
+// what it wrote to standard error.
+double roda(const char *const *argv, const std::string &entrada, std::string *erros = nullptr) {
+  int tubo[2];
+  int tubo_erros[2];
+  if (pipe2(tubo, O_CLOEXEC) != 0 || pipe2(tubo_erros, O_CLOEXEC) != 0) falha("pipe2");
+  posix_spawn_file_actions_t acoes;
+  posix_spawn_file_actions_init(&acoes);
+  posix_spawn_file_actions_adddup2(&acoes, tubo[0], 0);
+  posix_spawn_file_actions_addopen(&acoes, 1, "/dev/null", O_WRONLY, 0);
+  if (erros != nullptr) posix_spawn_file_actions_adddup2(&acoes, tubo_erros[1], 2);
+  posix_spawnattr_t atributos;
+  posix_spawnattr_init(&atributos);
+  posix_spawnattr_setflags(&atributos, POSIX_SPAWN_SETSID);
+
+  const auto inicio = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], &acoes, &atributos, const_cast<char *const *>(argv), environ) != 0)
+    falha("posix_spawn");
+  close(tubo[0]);
+  close(tubo_erros[1]);
+  for (std::size_t feito = 0; feito < entrada.size();) {
+    const ssize_t n = write(tubo[1], entrada.data() + feito, entrada.size() - feito);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) break;  // it stopped reading: the rest is not its to judge
+    feito += static_cast<std::size_t>(n);
+  }
+  close(tubo[1]);
+  int ws = 0;
+  while (waitpid(pid, &ws, 0) < 0)
+    if (errno != EINTR) falha("waitpid");
+  const std::chrono::duration<double> duracao = std::chrono::steady_clock::now() - inicio;
+
+  char bloco[256];
+  ssize_t n = 0;
+  while (erros != nullptr && (n = read(tubo_erros[0], bloco, sizeof bloco)) > 0)
+    erros->append(bloco, static_cast<std::size_t>(n));
+  close(tubo_erros[0]);
+  posix_spawn_file_actions_destroy(&acoes);
+  posix_spawnattr_destroy(&atributos);
+  if (!WIFEXITED(ws) || WEXITSTATUS(ws) != 0) {
+    std::fprintf(stderr, "%s ended with wait status %d\n", argv[0], ws);
+    std::exit(1);
+  }
+  return duracao.count();
+}
+
+// The program's peak resident memory on `entrada`, in KiB.
+long memoria(const char *programa, const std::string &entrada) {
+  const char *const argv[] = {MEDE_MEMORIA, programa, nullptr};
+  std::string erros;
+  roda(argv, entrada, &erros);
+  return std::atol(erros.c_str());
+}
+
+constexpr int linhas_invalidas = 1000000;
+
+// A million invalid numbers, punctuated, then a valid one.
+const std::string &arquivo_grande() {
+  static const std::string a = [] {
+    std::string s;
+    for (int i = 0; i < linhas_invalidas; ++i) s += pontuado(numero_invalido()) + '\n';
+    return s + pontuado(numero_valido()) + '\n';
+  }();
+  return a;
+}
+
+void por_linha(benchmark::State &state, const char *programa, const std::string &entrada,
+               double linhas) {
+  const char *const argv[] = {programa, nullptr};
+  double segundos = 0;
+  for (auto _ : state) {
+    const double s = roda(argv, entrada);
+    state.SetIterationTime(s);
+    segundos += s;
+  }
+  state.counters["ns_por_linha"] =
+      segundos * 1e9 / (linhas * static_cast<double>(state.iterations()));
+  state.counters["max_rss_kib"] = static_cast<double>(memoria(programa, entrada));
+}
+
+void programa_linhas(benchmark::State &s) {
+  por_linha(s, PROGRAMA, arquivo_grande(), linhas_invalidas + 1);
+}
+void cat_linhas(benchmark::State &s) {
+  por_linha(s, "/bin/cat", arquivo_grande(), linhas_invalidas + 1);
+}
+void programa_uma_linha(benchmark::State &s) { por_linha(s, PROGRAMA, "123.456.789-09\n", 1); }
+void c_uma_linha(benchmark::State &s) { por_linha(s, UMA_LINHA, "", 1); }
+BENCHMARK(programa_linhas)->Name("confere_digitos/1000001_linhas")->UseManualTime();
+BENCHMARK(cat_linhas)->Name("cat/1000001_linhas")->UseManualTime();
+BENCHMARK(programa_uma_linha)->Name("confere_digitos/uma_linha")->UseManualTime();
+BENCHMARK(c_uma_linha)->Name("programa_c_minimo/uma_linha")->UseManualTime();
+
+// ---- The ratios ----
+
+class Relatorio : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run> &runs) override {
+    for (const Run &r : runs) {
+      if (r.run_type != Run::RT_Iteration) continue;
+      const double t = r.real_accumulated_time / static_cast<double>(r.iterations);
+      auto [it, novo] = tempos_.emplace(r.run_name.function_name, t);
+      if (!novo) it->second = std::min(it->second, t);  // the best of repetitions
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+  double tempo(const std::string &nome) const {
+    const auto i = tempos_.find(nome);
+    return i == tempos_.end() ? 0 : i->second;
+  }
+
+  // Prints a / b, and whether it meets the goal if there is one; skipped when
+  // either was filtered out.
+  void razao(const char *o_que, const std::string &a, const std::string &b, double meta = 0) const {
+    if (tempo(a) == 0 || tempo(b) == 0) return;
+    const double r = tempo(a) / tempo(b);
+    std::printf("%-36s %7.2f", o_que, r);
+    if (meta > 0) std::printf("  (goal %.1f: %s)", meta, r <= meta ? "met" : "MISSED");
+    std::printf("\n");
+  }
+
+ private:
+  std::map<std::string, double> tempos_;
+};
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  std::signal(SIGPIPE, SIG_IGN);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  Relatorio relatorio;
+  benchmark::RunSpecifiedBenchmarks(&relatorio);
+  std::printf("\nagainst the floor, same run\n");
+  relatorio.razao("check / byte sum", "confere_digitos/1000_textos", "soma_bytes/1000_textos", 1.5);
+  if (const double t = relatorio.tempo("confere_digitos/1000001_linhas"); t > 0) {
+    const double ns = t * 1e9 / (linhas_invalidas + 1);
+    std::printf("%-36s %7.2f  (goal 50 ns: %s)\n", "program, ns per line", ns,
+                ns <= 50 ? "met" : "MISSED");
+    relatorio.razao("program / cat, per line", "confere_digitos/1000001_linhas",
+                    "cat/1000001_linhas");
+  }
+  relatorio.razao("start to end / minimal C program", "confere_digitos/uma_linha",
+                  "programa_c_minimo/uma_linha", 1.5);
+  benchmark::Shutdown();
+  return 0;
+}
