@@ -42,7 +42,7 @@ std::string numero_valido() {
   for (;;) {
     const std::string base = digitos_ao_acaso(9);
     for (int dv = 0; dv < 100; ++dv) {
-      const std::string n =
+      std::string n =
           base + static_cast<char>('0' + dv / 10) + static_cast<char>('0' + dv % 10);
       if (confere_digitos(n.c_str()) == 1) return n;
     }
@@ -51,7 +51,7 @@ std::string numero_valido() {
 
 std::string numero_invalido() {
   for (;;) {
-    const std::string n = digitos_ao_acaso(11);
+    std::string n = digitos_ao_acaso(11);
     if (confere_digitos(n.c_str()) == 0) return n;
   }
 }
@@ -157,7 +157,7 @@ long memoria(const char *programa, const std::string &entrada) {
   const char *const argv[] = {MEDE_MEMORIA, programa, nullptr};
   std::string erros;
   roda(argv, entrada, &erros);
-  return std::atol(erros.c_str());
+  return std::strtol(erros.c_str(), nullptr, 10);
 }
 
 constexpr int linhas_invalidas = 1000000;
@@ -176,7 +176,7 @@ void por_linha(benchmark::State &state, const char *programa, const std::string 
                double linhas) {
   const char *const argv[] = {programa, nullptr};
   double segundos = 0;
-  for (auto _ : state) {
+  while (state.KeepRunning()) {
     const double s = roda(argv, entrada);
     state.SetIterationTime(s);
     segundos += s;
@@ -203,12 +203,14 @@ BENCHMARK(c_uma_linha)->Name("programa_c_minimo/uma_linha")->UseManualTime();
 
 class Relatorio : public benchmark::ConsoleReporter {
  public:
+  // Keeps each benchmark's time per iteration: the median of its
+  // repetitions when there are several.
   void ReportRuns(const std::vector<Run> &runs) override {
     for (const Run &r : runs) {
-      if (r.run_type != Run::RT_Iteration) continue;
-      const double t = r.real_accumulated_time / static_cast<double>(r.iterations);
-      auto [it, novo] = tempos_.emplace(r.run_name.function_name, t);
-      if (!novo) it->second = std::min(it->second, t);  // the best of repetitions
+      const bool mediana = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+      if (r.run_type == Run::RT_Iteration ? r.repetitions > 1 : !mediana) continue;
+      tempos_[r.run_name.function_name] =
+          r.real_accumulated_time / static_cast<double>(r.iterations);
     }
     ConsoleReporter::ReportRuns(runs);
   }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cpf.h"
@@ -16,9 +17,9 @@
 
 namespace {
 
-const std::string prompt = "\nDigite o cpf\t";
-const std::string ok = "\nCPF OK!";
-const std::string nao = "\nCPF Invalido!";
+constexpr std::string_view prompt = "\nDigite o cpf\t";
+constexpr std::string_view ok = "\nCPF OK!";
+constexpr std::string_view nao = "\nCPF Invalido!";
 
 void confirma(bool condicao) {
   if (!condicao) std::abort();

@@ -42,7 +42,7 @@ linha le_linha(std::FILE *entrada, char (&cpf)[max_linha + 1]) {
     cpf[n++] = c == '\0' ? ' ' : static_cast<char>(c);
   }
   cpf[n] = '\0';
-  if (c == EOF && (!algum || std::ferror(entrada))) return linha::fim;
+  if (c == EOF && (!algum || std::ferror(entrada) != 0)) return linha::fim;
   return longa ? linha::longa : linha::curta;
 }
 
@@ -75,7 +75,7 @@ status dialogo(std::FILE *entrada, std::FILE *saida) {
   while (erro == 0) {
     const linha l = le_linha(entrada, cpf);
     if (l == linha::fim) {
-      if (std::ferror(entrada)) erro_leitura = causa();
+      if (std::ferror(entrada) != 0) erro_leitura = causa();
       break;
     }
     ok = l == linha::curta ? confere_digitos(cpf) : 0;

@@ -61,25 +61,79 @@ int espera(pid_t pid, std::chrono::milliseconds prazo, long *max_rss_kib) {
   return ws;
 }
 
+namespace {
+
+// Starts the program in a session of its own, its standard streams on the
+// given pipe ends unless `opcoes` names files for them.
+pid_t inicia(const Opcoes &opcoes, int entrada, int saida, int erros) {
+  const pid_t pid = fork();
+  if (pid < 0) falha("fork");
+  if (pid > 0) return pid;
+  std::signal(SIGPIPE, SIG_DFL);  // as a shell would start it
+  setsid();                       // no controlling terminal, as in CI or cron
+  liga(STDIN_FILENO, entrada, opcoes.arquivo_entrada, O_RDONLY);
+  liga(STDOUT_FILENO, saida, opcoes.arquivo_saida, O_WRONLY);
+  liga(STDERR_FILENO, erros, nullptr, 0);
+  execl(programa(), programa(), static_cast<char *>(nullptr));
+  _exit(127);
+}
+
+// The program's input: the text, then the filler, made on the fly.
+class Envio {
+ public:
+  Envio(const std::string &texto, const Opcoes &opcoes)
+      : texto_(texto), total_(texto.size() + opcoes.enchimento) {
+    std::fill(std::begin(enche_), std::end(enche_), opcoes.byte_enchimento);
+  }
+
+  bool vazio() const { return total_ == 0; }
+
+  // Writes what the pipe takes; returns false once all is sent or the
+  // program stopped reading (EPIPE, as after a valid number).
+  bool envia(int fd) {
+    const bool do_texto = enviado_ < texto_.size();
+    const char *de = do_texto ? texto_.data() + enviado_ : enche_;
+    const std::size_t n_max =
+        do_texto ? texto_.size() - enviado_ : std::min(total_ - enviado_, sizeof enche_);
+    const ssize_t n = write(fd, de, n_max);
+    if (n > 0) enviado_ += static_cast<std::size_t>(n);
+    return enviado_ < total_ && (n >= 0 || errno == EAGAIN);
+  }
+
+ private:
+  const std::string &texto_;
+  std::size_t total_;
+  std::size_t enviado_ = 0;
+  char enche_[65536];
+};
+
+// Appends what `fd` has to `destino`; returns false at its end.
+bool recebe(int fd, std::string &destino) {
+  char buf[65536];
+  const ssize_t n = read(fd, buf, sizeof buf);
+  if (n <= 0) return false;
+  destino.append(buf, static_cast<std::size_t>(n));
+  return true;
+}
+
+void fecha(int &fd) {
+  close(fd);
+  fd = -1;
+}
+
+}  // namespace
+
 Resultado roda(const std::string &entrada, const Opcoes &opcoes) {
   tapa_fluxos_padrao();
   // A write into the pipe of a program that stopped reading must fail here,
   // not kill the test.
   std::signal(SIGPIPE, SIG_IGN);
-  int in[2], out[2], err[2];
+  int in[2];
+  int out[2];
+  int err[2];
   if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0)
     falha("pipe2");
-  const pid_t pid = fork();
-  if (pid < 0) falha("fork");
-  if (pid == 0) {
-    std::signal(SIGPIPE, SIG_DFL);  // as a shell would start it
-    setsid();                       // no controlling terminal, as in CI or cron
-    liga(STDIN_FILENO, in[0], opcoes.arquivo_entrada, O_RDONLY);
-    liga(STDOUT_FILENO, out[1], opcoes.arquivo_saida, O_WRONLY);
-    liga(STDERR_FILENO, err[1], nullptr, 0);
-    execl(programa(), programa(), static_cast<char *>(nullptr));
-    _exit(127);
-  }
+  const pid_t pid = inicia(opcoes, in[0], out[1], err[1]);
   close(in[0]);
   close(out[1]);
   close(err[1]);
@@ -89,43 +143,16 @@ Resultado roda(const std::string &entrada, const Opcoes &opcoes) {
   // can block the other, until all is closed or the deadline passes.
   const auto fim = relogio::now() + opcoes.prazo;
   Resultado r;
-  const std::size_t total = entrada.size() + opcoes.enchimento;
-  std::size_t enviado = 0;
-  char enche[65536];
-  std::fill(std::begin(enche), std::end(enche), opcoes.byte_enchimento);
+  Envio envio(entrada, opcoes);
   int fds[3] = {in[1], out[0], err[0]};
   std::string *destino[3] = {nullptr, &r.saida, &r.erros};
-  if (total == 0) {
-    close(fds[0]);
-    fds[0] = -1;
-  }
+  if (envio.vazio()) fecha(fds[0]);
   while ((fds[0] >= 0 || fds[1] >= 0 || fds[2] >= 0) && relogio::now() < fim) {
     pollfd p[3] = {{fds[0], POLLOUT, 0}, {fds[1], POLLIN, 0}, {fds[2], POLLIN, 0}};
     if (poll(p, 3, ms_ate(fim)) < 0 && errno != EINTR) falha("poll");
-    if (fds[0] >= 0 && (p[0].revents & (POLLOUT | POLLERR | POLLHUP)) != 0) {
-      const bool do_texto = enviado < entrada.size();
-      const char *de = do_texto ? entrada.data() + enviado : enche;
-      const std::size_t resta = total - enviado;
-      const ssize_t n =
-          write(fds[0], de, do_texto ? entrada.size() - enviado : std::min(resta, sizeof enche));
-      if (n > 0) enviado += static_cast<std::size_t>(n);
-      // EPIPE: the program stopped reading, as it does after a valid number.
-      if (enviado == total || (n < 0 && errno != EAGAIN)) {
-        close(fds[0]);
-        fds[0] = -1;
-      }
-    }
-    for (int i = 1; i < 3; ++i) {
-      if (fds[i] < 0 || p[i].revents == 0) continue;
-      char buf[65536];
-      const ssize_t n = read(fds[i], buf, sizeof buf);
-      if (n > 0) {
-        destino[i]->append(buf, static_cast<std::size_t>(n));
-      } else {
-        close(fds[i]);
-        fds[i] = -1;
-      }
-    }
+    if (fds[0] >= 0 && p[0].revents != 0 && !envio.envia(fds[0])) fecha(fds[0]);
+    for (int i = 1; i < 3; ++i)
+      if (fds[i] >= 0 && p[i].revents != 0 && !recebe(fds[i], *destino[i])) fecha(fds[i]);
   }
   for (int fd : fds)
     if (fd >= 0) close(fd);
