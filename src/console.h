@@ -10,9 +10,12 @@ bool e_terminal(std::FILE *f);
 
 // Waits for one key press read straight from the terminal, not from standard
 // input, without echo and without Enter; returns at once when the process has
-// no terminal. Returns 0, or the errno of a failure to set the terminal up,
-// read it or put it back.
+// no terminal. Returns 0, or the platform's code (errno, or a Windows error
+// code) for a failure to set the terminal up, read it or put it back.
 int espera_tecla();
+
+// What a code returned by espera_tecla means, in words.
+const char *descreve_erro(int erro);
 
 // getc without the stream lock: the program has one thread, and reading a
 // long line byte by byte must stay cheap.

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "console.h"
 
@@ -69,3 +70,5 @@ int espera_tecla() {
   close(fd);
   return erro;
 }
+
+const char *descreve_erro(int erro) { return std::strerror(erro); }

@@ -1,5 +1,4 @@
 #include <cstdio>
-#include <cstring>
 
 #include "console.h"
 #include "dialogo.h"
@@ -8,6 +7,6 @@ int main() {
   const status s = dialogo(stdin, stdout);
   if (s != status_ok) return s;
   if (const int erro = espera_tecla(); erro != 0)
-    std::fprintf(stderr, "confere_digitos: erro no terminal: %s\n", std::strerror(erro));
+    std::fprintf(stderr, "confere_digitos: erro no terminal: %s\n", descreve_erro(erro));
   return s;
 }

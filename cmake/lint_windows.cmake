@@ -1,0 +1,18 @@
+# clang-tidy and cppcheck on the sources that only the Windows build compiles.
+file(GLOB mingw_gcc LIST_DIRECTORIES true /usr/lib/gcc/x86_64-w64-mingw32/*-posix)
+if(NOT mingw_gcc)
+  message(FATAL_ERROR "linting the Windows sources needs g++-mingw-w64-x86-64-posix")
+endif()
+list(GET mingw_gcc 0 mingw_gcc)
+set(fontes_windows ${PROJECT_SOURCE_DIR}/src/console_windows.cpp ${PROJECT_SOURCE_DIR}/src/tecla.cpp)
+add_custom_target(
+  lint_windows ALL
+  COMMAND ${CMAKE_CXX_CLANG_TIDY} ${fontes_windows} --
+          --target=x86_64-w64-mingw32 -std=c++17 -nostdinc++
+          -isystem ${mingw_gcc}/include/c++
+          -isystem ${mingw_gcc}/include/c++/x86_64-w64-mingw32
+          -I${PROJECT_SOURCE_DIR}/src
+  COMMAND ${CMAKE_CXX_CPPCHECK} --library=windows -D_WIN32 -I${PROJECT_SOURCE_DIR}/src
+          ${fontes_windows}
+  COMMENT "clang-tidy and cppcheck on the Windows sources"
+  VERBATIM)

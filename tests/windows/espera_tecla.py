@@ -1,0 +1,96 @@
+#!/usr/bin/env python3
+"""The key wait of the Windows program on Wine's console, through a
+pseudo-terminal: the release of the Enter key that sent the number does not end
+it, a key press does, with status 0.
+
+usage: espera_tecla.py EMULATOR PROGRAM
+"""
+
+import fcntl
+import os
+import select
+import subprocess
+import sys
+import tempfile
+import termios
+import time
+
+VALIDO = b"123.456.789-09\r"  # Enter, as a terminal in raw mode sends it
+SAIDA_ESPERADA = b"\r\nDigite o cpf\t\r\nCPF OK!"
+
+
+def falha(mensagem):
+    print("FAIL: " + mensagem, file=sys.stderr)
+    sys.exit(1)
+
+
+def espera(condicao, segundos, mestre):
+    """Waits for `condicao`, reading the terminal's output meanwhile so that
+    Wine's console never blocks on a full terminal."""
+    fim = time.monotonic() + segundos
+    while time.monotonic() < fim:
+        if condicao():
+            return True
+        pronto, _, _ = select.select([mestre], [], [], 0.05)
+        if pronto:
+            try:
+                os.read(mestre, 4096)
+            except OSError:
+                pass
+    return condicao()
+
+
+def main():
+    emulador, programa = sys.argv[1], sys.argv[2]
+    mestre, escravo = os.openpty()
+    with tempfile.NamedTemporaryFile(prefix="cpf_saida_") as saida:
+
+        def terminal_de_controle():
+            fcntl.ioctl(0, termios.TIOCSCTTY, 0)
+
+        # The terminal is the console; the answers go to a file.
+        processo = subprocess.Popen(
+            [emulador, programa],
+            stdin=escravo,
+            stdout=saida,
+            stderr=subprocess.DEVNULL,
+            start_new_session=True,
+            preexec_fn=terminal_de_controle,
+        )
+        try:
+            # Wine's console takes the terminal to raw mode a moment after the
+            # start and drops what was typed before: type only after that.
+            def modo_cru():
+                return not termios.tcgetattr(escravo)[3] & termios.ICANON
+
+            if not espera(modo_cru, 20, mestre):
+                falha("the terminal never left line mode")
+            os.write(mestre, VALIDO)
+
+            def veredito():
+                return b"CPF OK!" in open(saida.name, "rb").read()
+
+            if not espera(veredito, 20, mestre):
+                falha("no verdict; output: %r" % open(saida.name, "rb").read())
+
+            espera(lambda: False, 0.5, mestre)
+            if processo.poll() is not None:
+                falha("ended without a key (status %d)" % processo.returncode)
+
+            os.write(mestre, b"x")
+            if not espera(lambda: processo.poll() is not None, 20, mestre):
+                falha("a key did not end the wait")
+            if processo.returncode != 0:
+                falha("status %d" % processo.returncode)
+            obtida = open(saida.name, "rb").read()
+            if obtida != SAIDA_ESPERADA:
+                falha("output %r, expected %r" % (obtida, SAIDA_ESPERADA))
+        finally:
+            if processo.poll() is None:
+                processo.kill()
+                processo.wait()
+    print("ok: the Enter key's release kept the wait, a key ended it")
+
+
+if __name__ == "__main__":
+    main()
