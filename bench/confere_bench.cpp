@@ -42,8 +42,7 @@ std::string numero_valido() {
   for (;;) {
     const std::string base = digitos_ao_acaso(9);
     for (int dv = 0; dv < 100; ++dv) {
-      std::string n =
-          base + static_cast<char>('0' + dv / 10) + static_cast<char>('0' + dv % 10);
+      std::string n = base + static_cast<char>('0' + dv / 10) + static_cast<char>('0' + dv % 10);
       if (confere_digitos(n.c_str()) == 1) return n;
     }
   }

@@ -50,20 +50,22 @@ int espera_tecla() {
   }
   // No echo, no line editing, and Ctrl+C is a key rather than a signal.
   const DWORD cru = salvo & ~(ENABLE_ECHO_INPUT | ENABLE_LINE_INPUT | ENABLE_PROCESSED_INPUT);
-  int erro = SetConsoleMode(console, cru) != FALSE ? le_ate_tecla(console)
-                                                   : static_cast<int>(GetLastError());
+  // Keys typed ahead, such as the rest of a paste, are dropped: the press must
+  // come after the verdict, and what was typed must not reach the shell.
+  int erro = SetConsoleMode(console, cru) != FALSE && FlushConsoleInputBuffer(console) != FALSE
+                 ? le_ate_tecla(console)
+                 : static_cast<int>(GetLastError());
   // The mode as it was, not flags switched back on.
-  if (SetConsoleMode(console, salvo) == FALSE && erro == 0)
-    erro = static_cast<int>(GetLastError());
+  if (SetConsoleMode(console, salvo) == FALSE && erro == 0) erro = static_cast<int>(GetLastError());
   CloseHandle(console);
   return erro;
 }
 
 const char *descreve_erro(int erro) {
   static char texto[256];
-  const DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                 nullptr, static_cast<DWORD>(erro), 0, texto, sizeof texto,
-                                 nullptr);
+  const DWORD n =
+      FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                     static_cast<DWORD>(erro), 0, texto, sizeof texto, nullptr);
   if (n == 0) {
     std::snprintf(texto, sizeof texto, "Windows error %d", erro);
     return texto;

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The key wait of the Windows program on Wine's console, through a
-pseudo-terminal: the release of the Enter key that sent the number does not end
-it, a key press does, with status 0.
+pseudo-terminal: neither the release of the Enter key that sent the number nor
+a key typed ahead with it ends the wait; a key pressed after the verdict does,
+with status 0.
 
 usage: espera_tecla.py EMULATOR PROGRAM
 """
@@ -40,8 +41,7 @@ def espera(condicao, segundos, mestre):
     return condicao()
 
 
-def main():
-    emulador, programa = sys.argv[1], sys.argv[2]
+def caso(emulador, programa, adiante):
     mestre, escravo = os.openpty()
     with tempfile.NamedTemporaryFile(prefix="cpf_saida_") as saida:
 
@@ -65,7 +65,7 @@ def main():
 
             if not espera(modo_cru, 20, mestre):
                 falha("the terminal never left line mode")
-            os.write(mestre, VALIDO)
+            os.write(mestre, VALIDO + adiante)
 
             def veredito():
                 return b"CPF OK!" in open(saida.name, "rb").read()
@@ -89,7 +89,15 @@ def main():
             if processo.poll() is None:
                 processo.kill()
                 processo.wait()
-    print("ok: the Enter key's release kept the wait, a key ended it")
+            os.close(mestre)
+            os.close(escravo)
+
+
+def main():
+    emulador, programa = sys.argv[1], sys.argv[2]
+    for nome, adiante in (("the Enter key's release", b""), ("a key typed ahead", b"x")):
+        caso(emulador, programa, adiante)
+        print("ok: %s kept the wait, a key pressed after the verdict ended it" % nome)
 
 
 if __name__ == "__main__":
