@@ -52,9 +52,11 @@ int espera_tecla() {
   const DWORD cru = salvo & ~(ENABLE_ECHO_INPUT | ENABLE_LINE_INPUT | ENABLE_PROCESSED_INPUT);
   // Keys typed ahead, such as the rest of a paste, are dropped: the press must
   // come after the verdict, and what was typed must not reach the shell.
-  int erro = SetConsoleMode(console, cru) != FALSE && FlushConsoleInputBuffer(console) != FALSE
-                 ? le_ate_tecla(console)
-                 : static_cast<int>(GetLastError());
+  int erro = 0;
+  if (SetConsoleMode(console, cru) == FALSE || FlushConsoleInputBuffer(console) == FALSE)
+    erro = static_cast<int>(GetLastError());
+  else
+    erro = le_ate_tecla(console);
   // The mode as it was, not flags switched back on.
   if (SetConsoleMode(console, salvo) == FALSE && erro == 0) erro = static_cast<int>(GetLastError());
   CloseHandle(console);
