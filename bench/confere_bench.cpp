@@ -29,18 +29,20 @@ namespace {
 
 // ---- The texts ----
 
-std::mt19937 sorteio(20261214);  // fixed: every run judges the same texts
+// Every generator starts from this seed, so that every run, and every
+// benchmark in it, judges the same texts.
+constexpr unsigned semente = 20261214;
 
-std::string digitos_ao_acaso(int n) {
+std::string digitos_ao_acaso(std::mt19937 &sorteio, int n) {
   std::string d;
   for (int i = 0; i < n; ++i) d += static_cast<char>('0' + sorteio() % 10);
   return d;
 }
 
 // Nine digits and the two check digits that make them valid.
-std::string numero_valido() {
+std::string numero_valido(std::mt19937 &sorteio) {
   for (;;) {
-    const std::string base = digitos_ao_acaso(9);
+    const std::string base = digitos_ao_acaso(sorteio, 9);
     for (int dv = 0; dv < 100; ++dv) {
       std::string n = base + static_cast<char>('0' + dv / 10) + static_cast<char>('0' + dv % 10);
       if (confere_digitos(n.c_str()) == 1) return n;
@@ -48,9 +50,9 @@ std::string numero_valido() {
   }
 }
 
-std::string numero_invalido() {
+std::string numero_invalido(std::mt19937 &sorteio) {
   for (;;) {
-    std::string n = digitos_ao_acaso(11);
+    std::string n = digitos_ao_acaso(sorteio, 11);
     if (confere_digitos(n.c_str()) == 0) return n;
   }
 }
@@ -61,20 +63,24 @@ std::string pontuado(const std::string &d, char ponto = '.', char traco = '-') {
 
 // About a thousand texts as people type them: valid and invalid, bare and
 // punctuated, other separators, too few or too many digits.
-std::vector<std::string> textos_mistos() {
-  std::vector<std::string> t;
-  for (int i = 0; i < 125; ++i) {
-    t.push_back(numero_valido());
-    t.push_back(pontuado(numero_valido()));
-    t.push_back(numero_invalido());
-    t.push_back(pontuado(numero_invalido()));
-    t.push_back(pontuado(numero_valido(), ' ', ' '));
-    t.push_back(pontuado(numero_invalido(), '/', '.'));
-    t.push_back(digitos_ao_acaso(1 + static_cast<int>(sorteio() % 10)));
-    t.push_back(pontuado(numero_valido()) + digitos_ao_acaso(1));
-  }
-  std::shuffle(t.begin(), t.end(), sorteio);
-  return t;
+const std::vector<std::string> &textos_mistos() {
+  static const std::vector<std::string> textos = [] {
+    std::mt19937 g(semente);
+    std::vector<std::string> t;
+    for (int i = 0; i < 125; ++i) {
+      t.push_back(numero_valido(g));
+      t.push_back(pontuado(numero_valido(g)));
+      t.push_back(numero_invalido(g));
+      t.push_back(pontuado(numero_invalido(g)));
+      t.push_back(pontuado(numero_valido(g), ' ', ' '));
+      t.push_back(pontuado(numero_invalido(g), '/', '.'));
+      t.push_back(digitos_ao_acaso(g, 1 + static_cast<int>(g() % 10)));
+      t.push_back(pontuado(numero_valido(g)) + digitos_ao_acaso(g, 1));
+    }
+    std::shuffle(t.begin(), t.end(), g);
+    return t;
+  }();
+  return textos;
 }
 
 // ---- The check ----
@@ -87,7 +93,7 @@ std::vector<std::string> textos_mistos() {
 
 template <int (*f)(const char *)>
 void sobre_os_textos(benchmark::State &state) {
-  const std::vector<std::string> textos = textos_mistos();
+  const std::vector<std::string> &textos = textos_mistos();
   for (auto _ : state)
     for (const std::string &t : textos) benchmark::DoNotOptimize(f(t.c_str()));
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * textos.size()));
@@ -164,9 +170,10 @@ constexpr int linhas_invalidas = 1000000;
 // A million invalid numbers, punctuated, then a valid one.
 const std::string &arquivo_grande() {
   static const std::string a = [] {
+    std::mt19937 g(semente);
     std::string s;
-    for (int i = 0; i < linhas_invalidas; ++i) s += pontuado(numero_invalido()) + '\n';
-    return s + pontuado(numero_valido()) + '\n';
+    for (int i = 0; i < linhas_invalidas; ++i) s += pontuado(numero_invalido(g)) + '\n';
+    return s + pontuado(numero_valido(g)) + '\n';
   }();
   return a;
 }

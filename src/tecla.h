@@ -4,9 +4,9 @@
 // wait. Plain data, so that the rule is tested on every platform; the Windows
 // console layer fills it from each record it reads.
 struct evento {
-  bool tecla;                 // a keyboard event, not mouse, focus, menu or resize
-  bool descida;               // the key went down, not up
-  unsigned short codigo = 0;  // its Windows virtual-key code
+  bool tecla;             // a keyboard event, not mouse, focus, menu or resize
+  bool descida;           // the key went down, not up
+  unsigned short codigo;  // its Windows virtual-key code
 };
 
 // A key going down ends the wait, unless it is a modifier, lock or system key
