@@ -17,8 +17,8 @@ int espera_tecla();
 // What a code returned by espera_tecla means, in words.
 const char *descreve_erro(int erro);
 
-// getc without the stream lock: the program has one thread, and reading a
-// long line byte by byte must stay cheap.
+// getc, without the stream lock where the C library offers it: the program
+// has one thread, and reading a long line byte by byte must stay cheap.
 inline int le_byte(std::FILE *f) {
 #if defined(_WIN32)
   return std::getc(f);

@@ -25,6 +25,11 @@ def falha(mensagem):
     sys.exit(1)
 
 
+def conteudo(caminho):
+    with open(caminho, "rb") as f:
+        return f.read()
+
+
 def espera(condicao, segundos, mestre):
     """Waits for `condicao`, reading the terminal's output meanwhile so that
     Wine's console never blocks on a full terminal."""
@@ -68,10 +73,10 @@ def caso(emulador, programa, adiante):
             os.write(mestre, VALIDO + adiante)
 
             def veredito():
-                return b"CPF OK!" in open(saida.name, "rb").read()
+                return b"CPF OK!" in conteudo(saida.name)
 
             if not espera(veredito, 20, mestre):
-                falha("no verdict; output: %r" % open(saida.name, "rb").read())
+                falha("no verdict; output: %r" % conteudo(saida.name))
 
             espera(lambda: False, 0.5, mestre)
             if processo.poll() is not None:
@@ -82,7 +87,7 @@ def caso(emulador, programa, adiante):
                 falha("a key did not end the wait")
             if processo.returncode != 0:
                 falha("status %d" % processo.returncode)
-            obtida = open(saida.name, "rb").read()
+            obtida = conteudo(saida.name)
             if obtida != SAIDA_ESPERADA:
                 falha("output %r, expected %r" % (obtida, SAIDA_ESPERADA))
         finally:
