@@ -3,11 +3,6 @@
 // The console layer: all that differs between platforms, behind one small
 // interface, so that the dialogue reads the same everywhere.
 
-#include <cstdio>
-
-// Whether `f` is an interactive terminal, where each text must show at once.
-bool e_terminal(std::FILE *f);
-
 // Waits for one key press read straight from the terminal, not from standard
 // input, without echo and without Enter; returns at once when the process has
 // no terminal. Returns 0, or the platform's code (errno, or a Windows error
@@ -16,13 +11,3 @@ int espera_tecla();
 
 // What a code returned by espera_tecla means, in words.
 const char *descreve_erro(int erro);
-
-// getc, without the stream lock where the C library offers it: the program
-// has one thread, and reading a long line byte by byte must stay cheap.
-inline int le_byte(std::FILE *f) {
-#if defined(_WIN32)
-  return std::getc(f);
-#else
-  return getc_unlocked(f);
-#endif
-}

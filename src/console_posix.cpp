@@ -40,8 +40,6 @@ void consome_resto(int fd) {
 
 }  // namespace
 
-bool e_terminal(std::FILE *f) { return isatty(fileno(f)) == 1; }
-
 int espera_tecla() {
   // The controlling terminal itself: standard input may be a file or a pipe.
   const int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);

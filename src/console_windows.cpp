@@ -1,4 +1,3 @@
-#include <io.h>
 #include <windows.h>
 
 #include <cstdio>
@@ -31,12 +30,6 @@ int le_ate_tecla(HANDLE console) {
 }
 
 }  // namespace
-
-bool e_terminal(std::FILE *f) {
-  DWORD modo = 0;
-  auto *const h = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(f)));
-  return h != INVALID_HANDLE_VALUE && GetConsoleMode(h, &modo) != FALSE;
-}
 
 int espera_tecla() {
   const HANDLE console = abre_console();

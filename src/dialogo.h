@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdio>
-
 // The program's exit statuses.
 enum status : int {
   status_ok = 0,          // a valid number was typed
@@ -9,8 +7,8 @@ enum status : int {
   status_erro_saida = 2,  // the dialogue could not be written
 };
 
-// Asks for a CPF number on `saida` and reads one line of `entrada` per
+// Asks for a CPF number on `fd_saida` and reads one line of `fd_entrada` per
 // attempt until a valid number has been typed or the input ends. Everything
-// has been written to `saida` when it returns; the key wait that ends the
-// program is the caller's. Failures are reported on standard error.
-status dialogo(std::FILE *entrada, std::FILE *saida);
+// has been written when it returns; the key wait that ends the program is the
+// caller's. Failures are reported on standard error.
+status dialogo(int fd_entrada, int fd_saida);

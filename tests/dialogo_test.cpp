@@ -2,18 +2,26 @@
 // controlling terminal.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <random>
 #include <string>
 
+#include "previsto.h"
 #include "processo.h"
+#include "textos.h"
 
 namespace {
 
 using processo::roda;
 
-const std::string P = "\nDigite o cpf\t";
-const std::string OK = "\nCPF OK!";
-const std::string NAO = "\nCPF Invalido!";
+const std::string P = pergunta;
+const std::string OK = cpf_ok;
+const std::string NAO = cpf_invalido;
+
+// The program as built, and with a buffer so small that lines cross its edge.
+const char *const programas[] = {processo::programa(), processo::programa_buffer16()};
 
 std::string linha_de(std::size_t tamanho, const std::string &fim) {
   return std::string(tamanho - fim.size(), ' ') + fim;
@@ -56,14 +64,86 @@ TEST(Dialogo, AnswersEachLine) {
       {__LINE__, "12345678909" + n + "1\n", P + NAO + P, 1},
       {__LINE__, "123.456" + n + ".789-09\n", P + OK, 0},
   };
-  for (const Caso &c : casos) {
-    SCOPED_TRACE(testing::Message() << "line " << c.line);
-    const processo::Resultado r = roda(c.entrada);
-    ASSERT_TRUE(r.terminou);
-    EXPECT_EQ(r.saida, c.saida);
-    EXPECT_EQ(r.status, c.status);
-    EXPECT_EQ(r.erros, "");
+  for (const char *programa : programas)
+    for (const Caso &c : casos) {
+      SCOPED_TRACE(testing::Message() << programa << ", line " << c.line);
+      processo::Opcoes o;
+      o.programa = programa;
+      const processo::Resultado r = roda(c.entrada, o);
+      ASSERT_TRUE(r.terminou);
+      EXPECT_EQ(r.saida, c.saida);
+      EXPECT_EQ(r.status, c.status);
+      EXPECT_EQ(r.erros, "");
+    }
+}
+
+// ---- Lines across the buffer's edge ----
+
+std::string numero(std::mt19937 &g) {
+  // One in eight valid, so that most inputs go on for many lines.
+  static const char *const numeros[] = {"123.456.789-00", "12345678900",        "111.444.777-34",
+                                        "98765432101",    "CPF 529.982.247-26", "00000000000",
+                                        "5299822472",     "123.456.789-09"};
+  return numeros[g() % std::size(numeros)];
+}
+
+// A line built to sit on one of the rules' edges: carriage returns at any
+// offset, 254 to 257 bytes with and without carriage returns, NULs, an
+// over-long line that holds a valid number.
+std::string linha_ao_acaso(std::mt19937 &g) {
+  std::string l = numero(g);
+  switch (g() % 5) {
+    case 0:  // blanks up to the limit and just past it
+      l = std::string(254 + g() % 4 - l.size(), ' ') + l;
+      break;
+    case 1:  // a valid number, then enough to make the line too long
+      l = "123.456.789-09" + std::string(242 + g() % 600, ' ');
+      break;
+    case 2:
+      l.insert(g() % (l.size() + 1), 1, '\0');
+      break;
+    default:
+      break;
   }
+  for (unsigned cr = g() % 4; cr > 0; --cr) l.insert(g() % (l.size() + 1), 1, '\r');
+  return l;
+}
+
+std::string entrada_ao_acaso(std::mt19937 &g) {
+  std::string e;
+  for (unsigned n = 1 + g() % 40; n > 0; --n) e += linha_ao_acaso(g) + '\n';
+  if (g() % 2 == 0) e.pop_back();  // no final line feed
+  return e;
+}
+
+TEST(Dialogo, ExactAcrossTheBufferEdge) {
+  char nome[] = "/tmp/cpf_entrada_XXXXXX";
+  const int fd = mkstemp(nome);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  std::mt19937 g(20261214);
+  for (int i = 0; i < 30; ++i) {
+    const std::string entrada = entrada_ao_acaso(g);
+    const previsto p = dialogo_previsto(entrada);
+    FILE *f = std::fopen(nome, "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(entrada.data(), 1, entrada.size(), f);
+    std::fclose(f);
+    for (const char *programa : programas)
+      for (const bool de_arquivo : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "input " << i << ", " << programa
+                                        << (de_arquivo ? ", from a file" : ", through a pipe"));
+        processo::Opcoes o;
+        o.programa = programa;
+        o.pedaco = 40;  // random writes of 1 to 40 bytes
+        if (de_arquivo) o.arquivo_entrada = nome;
+        const processo::Resultado r = roda(entrada, o);
+        ASSERT_TRUE(r.terminou);
+        EXPECT_EQ(r.saida, p.saida);
+        EXPECT_EQ(r.status, p.status);
+      }
+  }
+  unlink(nome);
 }
 
 TEST(Dialogo, UnwritableOutputIsNeverSuccess) {

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 #include <thread>
 
@@ -20,9 +21,8 @@ namespace {
 
 void falha(const char *o_que) { throw std::runtime_error(o_que); }
 
-// In the child: puts `fd` at `alvo`, or opens `arquivo` there.
-void liga(int alvo, int fd, const char *arquivo, int modo) {
-  if (arquivo != nullptr) fd = open(arquivo, modo);
+// In the child: puts `fd` at `alvo`.
+void liga(int alvo, int fd) {
   if (fd < 0 || dup2(fd, alvo) < 0) _exit(127);
 }
 
@@ -36,6 +36,7 @@ void tapa_fluxos_padrao() {
 }  // namespace
 
 const char *programa() { return PROGRAMA; }
+const char *programa_buffer16() { return PROGRAMA_BUFFER16; }
 
 int ms_ate(relogio::time_point fim) {
   const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(fim - relogio::now());
@@ -61,29 +62,27 @@ int espera(pid_t pid, std::chrono::milliseconds prazo, long *max_rss_kib) {
   return ws;
 }
 
-namespace {
-
-// Starts the program in a session of its own, its standard streams on the
-// given pipe ends unless `opcoes` names files for them.
-pid_t inicia(const Opcoes &opcoes, int entrada, int saida, int erros) {
+pid_t inicia(const char *programa, int entrada, int saida, int erros) {
   const pid_t pid = fork();
   if (pid < 0) falha("fork");
   if (pid > 0) return pid;
   std::signal(SIGPIPE, SIG_DFL);  // as a shell would start it
   setsid();                       // no controlling terminal, as in CI or cron
-  liga(STDIN_FILENO, entrada, opcoes.arquivo_entrada, O_RDONLY);
-  liga(STDOUT_FILENO, saida, opcoes.arquivo_saida, O_WRONLY);
-  liga(STDERR_FILENO, erros, nullptr, 0);
-  execl(programa(), programa(), static_cast<char *>(nullptr));
+  liga(STDIN_FILENO, entrada);
+  liga(STDOUT_FILENO, saida);
+  liga(STDERR_FILENO, erros);
+  execl(programa, programa, static_cast<char *>(nullptr));
   _exit(127);
 }
+
+namespace {
 
 // The program's input: the text, then the filler, made on the fly.
 class Envio {
  public:
   Envio(const std::string &texto, const Opcoes &opcoes)
-      : texto_(texto), total_(texto.size() + opcoes.enchimento) {
-    std::fill(std::begin(enche_), std::end(enche_), opcoes.byte_enchimento);
+      : texto_(texto), total_(texto.size() + opcoes.enchimento), pedaco_(opcoes.pedaco) {
+    std::fill(std::begin(enche_), std::end(enche_), '7');
   }
 
   bool vazio() const { return total_ == 0; }
@@ -93,8 +92,9 @@ class Envio {
   bool envia(int fd) {
     const bool do_texto = enviado_ < texto_.size();
     const char *de = do_texto ? texto_.data() + enviado_ : enche_;
-    const std::size_t n_max =
+    std::size_t n_max =
         do_texto ? texto_.size() - enviado_ : std::min(total_ - enviado_, sizeof enche_);
+    if (pedaco_ > 0) n_max = std::min(n_max, 1 + sorteio_() % pedaco_);
     const ssize_t n = write(fd, de, n_max);
     if (n > 0) enviado_ += static_cast<std::size_t>(n);
     return enviado_ < total_ && (n >= 0 || errno == EAGAIN);
@@ -104,6 +104,8 @@ class Envio {
   const std::string &texto_;
   std::size_t total_;
   std::size_t enviado_ = 0;
+  std::size_t pedaco_;
+  std::minstd_rand sorteio_{20261214};
   char enche_[65536];
 };
 
@@ -133,7 +135,15 @@ Resultado roda(const std::string &entrada, const Opcoes &opcoes) {
   int err[2];
   if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0)
     falha("pipe2");
-  const pid_t pid = inicia(opcoes, in[0], out[1], err[1]);
+  const int entrada_fd = opcoes.arquivo_entrada != nullptr
+                             ? open(opcoes.arquivo_entrada, O_RDONLY | O_CLOEXEC)
+                             : in[0];
+  const int saida_fd =
+      opcoes.arquivo_saida != nullptr ? open(opcoes.arquivo_saida, O_WRONLY | O_CLOEXEC) : out[1];
+  if (entrada_fd < 0 || saida_fd < 0) falha("open");
+  const pid_t pid = inicia(opcoes.programa, entrada_fd, saida_fd, err[1]);
+  if (entrada_fd != in[0]) close(entrada_fd);
+  if (saida_fd != out[1]) close(saida_fd);
   close(in[0]);
   close(out[1]);
   close(err[1]);
@@ -141,7 +151,7 @@ Resultado roda(const std::string &entrada, const Opcoes &opcoes) {
 
   // Feeds the input and drains both outputs at once, so that neither side
   // can block the other, until all is closed or the deadline passes.
-  const auto fim = relogio::now() + opcoes.prazo;
+  const auto fim = relogio::now() + 10s;
   Resultado r;
   Envio envio(entrada, opcoes);
   int fds[3] = {in[1], out[0], err[0]};

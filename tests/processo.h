@@ -28,20 +28,28 @@ struct Resultado {
   long max_rss_kib = 0;   // peak resident memory
 };
 
+// The program built with a 16-byte buffer, so that lines cross its edge.
+const char *programa_buffer16();
+
 struct Opcoes {
+  const char *programa = processo::programa();
   const char *arquivo_entrada = nullptr;  // standard input from this file, not `entrada`
   const char *arquivo_saida = nullptr;    // standard output to this file, not captured
   // Bytes sent after `entrada`, made on the fly, so that a huge input costs
   // the test no memory (a forked child's peak memory counts its parent's).
   std::size_t enchimento = 0;
-  char byte_enchimento = '7';
-  std::chrono::milliseconds prazo = 10s;
+  // The most bytes sent in one write; 0: as many as the pipe takes.
+  std::size_t pedaco = 0;
 };
 
 // Runs the program in a session of its own, so that it has no controlling
 // terminal, fed `entrada` through a pipe; returns what it wrote and how it
 // ended. Never waits past the deadline.
 Resultado roda(const std::string &entrada, const Opcoes &opcoes = {});
+
+// Starts `programa` in a session of its own, without a controlling terminal,
+// on the given standard streams.
+pid_t inicia(const char *programa, int entrada, int saida, int erros);
 
 // Waits for `pid` until the deadline; returns its wait status, or -1 after
 // killing it when the deadline passed.

@@ -1,0 +1,133 @@
+#include "es.h"
+
+#include <cerrno>
+#include <cstring>
+
+void abre_saida(saida &s, int fd) {
+  s.fd = fd;
+  s.interativo = e_terminal(fd);
+  s.erro = 0;
+  s.n = 0;
+}
+
+void abre_entrada(entrada &e, int fd, saida *pendente) {
+  e.fd = fd;
+  e.pendente = pendente;
+  e.erro = 0;
+  e.acabou = false;
+  e.ini = 0;
+  e.fim = 0;
+}
+
+namespace {
+
+// Writes all of `texto`, however many calls it takes; false on a failure.
+bool escreve_tudo(saida &s, const char *texto, std::size_t n) {
+  while (n > 0) {
+    const long feito = escreve_bruto(s.fd, texto, n);
+    if (feito <= 0) {  // a write that takes nothing would loop for ever
+      s.erro = feito < 0 ? static_cast<int>(-feito) : EIO;
+      return false;
+    }
+    texto += feito;
+    n -= static_cast<std::size_t>(feito);
+  }
+  return true;
+}
+
+// Refills the buffer; false when there is nothing more to read. What is
+// pending goes out first: the program may now wait, and whoever drives it
+// must have had every answer before it sends the next line.
+bool enche(entrada &e) {
+  if (e.acabou) return false;
+  if (e.pendente != nullptr && !descarrega(*e.pendente)) {
+    e.acabou = true;  // nobody could see the answers: stop asking
+    return false;
+  }
+  const long n = le_bruto(e.fd, e.buf, sizeof e.buf);
+  if (n <= 0) {
+    e.acabou = true;
+    e.erro = static_cast<int>(-n);
+    return false;
+  }
+  e.ini = 0;
+  e.fim = static_cast<std::size_t>(n);
+  return true;
+}
+
+// A line of `n` bytes judged where it lies, NUL-terminated at de[n].
+linha no_lugar(char *de, std::size_t n, const char *&texto) {
+  if (std::strlen(de) != n)  // a NUL typed in the line
+    for (std::size_t i = 0; i < n; ++i)
+      if (de[i] == '\0') de[i] = ' ';
+  if (n > max_linha) {
+    std::size_t cr = 0;
+    for (std::size_t i = 0; i < n; ++i) cr += de[i] == '\r' ? 1 : 0;
+    if (n - cr > max_linha) return linha::longa;
+  }
+  texto = de;
+  return linha::curta;
+}
+
+// Appends [de, ate) to the `n` bytes gathered in `cpf`, carriage returns
+// dropped and NULs made blanks; returns the new length, or max_linha + 1 once
+// the line is too long to judge.
+std::size_t junta(const char *de, const char *ate, char (&cpf)[max_linha + 1], std::size_t n) {
+  for (; de != ate; ++de) {
+    const char c = *de;
+    if (c == '\r') continue;
+    if (n == max_linha) return max_linha + 1;
+    cpf[n++] = c == '\0' ? ' ' : c;
+  }
+  return n;
+}
+
+// A line that crosses the buffer's edge, or the last one without a line
+// feed: gathered in `cpf` across refills.
+linha entre_leituras(entrada &e, char (&cpf)[max_linha + 1], const char *&texto) {
+  std::size_t n = 0;  // max_linha + 1: too long, the rest is only skipped
+  bool algum = false;
+  for (;;) {
+    if (e.ini == e.fim && !enche(e)) {
+      if (e.erro != 0 || !algum) return linha::fim;
+      break;
+    }
+    algum = true;
+    const char *const de = e.buf + e.ini;
+    const auto *const lf = static_cast<const char *>(std::memchr(de, '\n', e.fim - e.ini));
+    const char *const ate = lf != nullptr ? lf : e.buf + e.fim;
+    if (n <= max_linha) n = junta(de, ate, cpf, n);
+    e.ini = static_cast<std::size_t>(ate - e.buf) + (lf != nullptr ? 1 : 0);
+    if (lf != nullptr) break;
+  }
+  if (n > max_linha) return linha::longa;
+  cpf[n] = '\0';
+  texto = cpf;
+  return linha::curta;
+}
+
+}  // namespace
+
+void escreve_alem(saida &s, const char *texto, std::size_t n) {
+  if (!descarrega(s)) return;
+  if (n > sizeof s.buf)
+    escreve_tudo(s, texto, n);
+  else
+    escreve(s, texto, n);
+}
+
+bool descarrega(saida &s) {
+  if (s.erro != 0) return false;
+  const std::size_t n = s.n;
+  s.n = 0;
+  return escreve_tudo(s, s.buf, n);
+}
+
+linha le_linha(entrada &e, char (&cpf)[max_linha + 1], const char *&texto) {
+  char *const de = e.buf + e.ini;
+  auto *const lf = static_cast<char *>(std::memchr(de, '\n', e.fim - e.ini));
+  if (lf == nullptr) return entre_leituras(e, cpf, texto);
+  *lf = '\0';
+  e.ini = static_cast<std::size_t>(lf + 1 - e.buf);
+  return no_lugar(de, static_cast<std::size_t>(lf - de), texto);
+}
