@@ -4,10 +4,23 @@
 # feed goes out as CR LF.
 
 string(ASCII 26 ctrl_z)
-set(P "\r\nDigite o cpf\t")
-set(OK "\r\nCPF OK!")
-set(NAO "\r\nCPF Invalido!")
-string(REPEAT " " 241 brancos)
+
+# The texts and the line limit as the program names them; each line feed goes
+# out as CR LF.
+file(READ "${TEXTOS}" textos)
+foreach(nome pergunta cpf_ok cpf_invalido)
+  if(NOT textos MATCHES "${nome}\\[\\] = \"([^\"]*)\"")
+    message(FATAL_ERROR "no text ${nome} in ${TEXTOS}")
+  endif()
+  string(REPLACE "\\n" "\r\n" texto "${CMAKE_MATCH_1}")
+  string(REPLACE "\\t" "\t" ${nome} "${texto}")
+endforeach()
+set(P "${pergunta}")
+set(OK "${cpf_ok}")
+set(NAO "${cpf_invalido}")
+string(REGEX MATCH "max_linha = ([0-9]+)" _ "${textos}")
+math(EXPR n_brancos "${CMAKE_MATCH_1} - 14")  # the longest line: blanks and a number
+string(REPEAT " " ${n_brancos} brancos)
 
 set(falhas 0)
 

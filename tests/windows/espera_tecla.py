@@ -4,11 +4,12 @@ pseudo-terminal: neither the release of the Enter key that sent the number nor
 a key typed ahead with it ends the wait; a key pressed after the verdict does,
 with status 0.
 
-usage: espera_tecla.py EMULATOR PROGRAM
+usage: espera_tecla.py EMULATOR PROGRAM TEXTS_HEADER
 """
 
 import fcntl
 import os
+import re
 import select
 import subprocess
 import sys
@@ -17,7 +18,19 @@ import termios
 import time
 
 VALIDO = b"123.456.789-09\r"  # Enter, as a terminal in raw mode sends it
-SAIDA_ESPERADA = b"\r\nDigite o cpf\t\r\nCPF OK!"
+
+
+def saida_esperada(textos):
+    """The prompt and "CPF OK!" as the program's header names them, each line
+    feed going out as CR LF."""
+    with open(textos, encoding="ascii") as f:
+        fonte = f.read()
+
+    def texto(nome):
+        literal = re.search(nome + r'\[\] = "([^"]*)"', fonte).group(1)
+        return literal.replace("\\n", "\r\n").replace("\\t", "\t").encode("ascii")
+
+    return texto("pergunta") + texto("cpf_ok")
 
 
 def falha(mensagem):
@@ -46,7 +59,7 @@ def espera(condicao, segundos, mestre):
     return condicao()
 
 
-def caso(emulador, programa, adiante):
+def caso(emulador, programa, esperada, adiante):
     mestre, escravo = os.openpty()
     with tempfile.NamedTemporaryFile(prefix="cpf_saida_") as saida:
 
@@ -88,8 +101,8 @@ def caso(emulador, programa, adiante):
             if processo.returncode != 0:
                 falha("status %d" % processo.returncode)
             obtida = conteudo(saida.name)
-            if obtida != SAIDA_ESPERADA:
-                falha("output %r, expected %r" % (obtida, SAIDA_ESPERADA))
+            if obtida != esperada:
+                falha("output %r, expected %r" % (obtida, esperada))
         finally:
             if processo.poll() is None:
                 processo.kill()
@@ -100,8 +113,9 @@ def caso(emulador, programa, adiante):
 
 def main():
     emulador, programa = sys.argv[1], sys.argv[2]
+    esperada = saida_esperada(sys.argv[3])
     for nome, adiante in (("the Enter key's release", b""), ("a key typed ahead", b"x")):
-        caso(emulador, programa, adiante)
+        caso(emulador, programa, esperada, adiante)
         print("ok: %s kept the wait, a key pressed after the verdict ended it" % nome)
 
 
