@@ -172,7 +172,7 @@ TEST(Conversa, NonBlockingOutputWaitsForTheReader) {
   out.fecha(1);
   err.fecha(1);
   std::string lido;
-  const auto fim = relogio::now() + 20s;
+  const auto fim = relogio::now() + std::chrono::seconds(20);
   char buf[8192];
   ssize_t n = 0;
   while (relogio::now() < fim && (n = read(out.fd[0], buf, sizeof buf)) > 0) {
@@ -243,7 +243,7 @@ TEST(Conversa, ReadFailingInTheMiddleOfALineIsReported) {
   ASSERT_TRUE(le_ate(out.fd[0], lido, P));
   escreve(t.mestre, "123.456.789-09");
   // Once the program has taken the bytes and waits for more, hang up.
-  const auto ate = relogio::now() + 5s;
+  const auto ate = relogio::now() + std::chrono::seconds(5);
   int fila = 1;
   while (relogio::now() < ate &&
          (ioctl(t.escravo, FIONREAD, &fila) != 0 || fila > 0 || !dorme(pid)))

@@ -79,19 +79,20 @@ TEST(Dialogo, AnswersEachLine) {
 
 // ---- Lines across the buffer's edge ----
 
-std::string numero(std::mt19937 &g) {
+std::string numero(unsigned sorteado) {
   // One in eight valid, so that most inputs go on for many lines.
   static const char *const numeros[] = {"123.456.789-00", "12345678900",        "111.444.777-34",
                                         "98765432101",    "CPF 529.982.247-26", "00000000000",
                                         "5299822472",     "123.456.789-09"};
-  return numeros[g() % std::size(numeros)];
+  return numeros[sorteado % std::size(numeros)];
 }
 
 // A line built to sit on one of the rules' edges: carriage returns at any
 // offset, 254 to 257 bytes with and without carriage returns, NULs, an
 // over-long line that holds a valid number.
+// cppcheck-suppress constParameter ; drawing a number changes the generator
 std::string linha_ao_acaso(std::mt19937 &g) {
-  std::string l = numero(g);
+  std::string l = numero(g());
   switch (g() % 5) {
     case 0:  // blanks up to the limit and just past it
       l = std::string(254 + g() % 4 - l.size(), ' ') + l;
@@ -109,6 +110,7 @@ std::string linha_ao_acaso(std::mt19937 &g) {
   return l;
 }
 
+// cppcheck-suppress constParameter ; drawing a number changes the generator
 std::string entrada_ao_acaso(std::mt19937 &g) {
   std::string e;
   for (unsigned n = 1 + g() % 40; n > 0; --n) e += linha_ao_acaso(g) + '\n';

@@ -118,6 +118,15 @@ bool recebe(int fd, std::string &destino) {
   return true;
 }
 
+// Puts the file `arquivo`, if any, where `fd` was.
+void abre_em(const char *arquivo, int modo, int &fd) {
+  if (arquivo == nullptr) return;
+  const int novo = open(arquivo, modo | O_CLOEXEC);
+  if (novo < 0) falha("open");
+  close(fd);
+  fd = novo;
+}
+
 void fecha(int &fd) {
   close(fd);
   fd = -1;
@@ -135,15 +144,9 @@ Resultado roda(const std::string &entrada, const Opcoes &opcoes) {
   int err[2];
   if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0)
     falha("pipe2");
-  const int entrada_fd = opcoes.arquivo_entrada != nullptr
-                             ? open(opcoes.arquivo_entrada, O_RDONLY | O_CLOEXEC)
-                             : in[0];
-  const int saida_fd =
-      opcoes.arquivo_saida != nullptr ? open(opcoes.arquivo_saida, O_WRONLY | O_CLOEXEC) : out[1];
-  if (entrada_fd < 0 || saida_fd < 0) falha("open");
-  const pid_t pid = inicia(opcoes.programa, entrada_fd, saida_fd, err[1]);
-  if (entrada_fd != in[0]) close(entrada_fd);
-  if (saida_fd != out[1]) close(saida_fd);
+  abre_em(opcoes.arquivo_entrada, O_RDONLY, in[0]);
+  abre_em(opcoes.arquivo_saida, O_WRONLY, out[1]);
+  const pid_t pid = inicia(opcoes.programa, in[0], out[1], err[1]);
   close(in[0]);
   close(out[1]);
   close(err[1]);
