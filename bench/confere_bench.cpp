@@ -250,13 +250,10 @@ int main(int argc, char **argv) {
   benchmark::RunSpecifiedBenchmarks(&relatorio);
   std::printf("\nagainst the floor, same run\n");
   relatorio.razao("check / byte sum", "confere_digitos/1000_textos", "soma_bytes/1000_textos", 1.5);
-  if (const double t = relatorio.tempo("confere_digitos/1000001_linhas"); t > 0) {
-    const double ns = t * 1e9 / (linhas_invalidas + 1);
-    std::printf("%-36s %7.2f  (goal 50 ns: %s)\n", "program, ns per line", ns,
-                ns <= 50 ? "met" : "MISSED");
-    relatorio.razao("program / cat, per line", "confere_digitos/1000001_linhas",
-                    "cat/1000001_linhas");
-  }
+  if (const double t = relatorio.tempo("confere_digitos/1000001_linhas"); t > 0)
+    std::printf("%-36s %7.2f\n", "program, ns per line", t * 1e9 / (linhas_invalidas + 1));
+  relatorio.razao("program / cat, per line", "confere_digitos/1000001_linhas", "cat/1000001_linhas",
+                  2.5);
   relatorio.razao("start to end / minimal C program", "confere_digitos/uma_linha",
                   "programa_c_minimo/uma_linha", 1.5);
   benchmark::Shutdown();

@@ -202,6 +202,13 @@ TEST(Conversa, PromptReachesAPipeBeforeAnyoneTypes) {
   EXPECT_EQ(status(pid), 0);
 }
 
+// As a terminal shows `texto`: each line feed as CR LF.
+std::string na_tela(const std::string &texto) {
+  std::string t;
+  for (const char c : texto) t += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  return t;
+}
+
 // The answers on a terminal while the lines come from a pipe held open.
 TEST(Conversa, PromptIsOnTheScreenBeforeTheLineIsSent) {
   Pty t;
@@ -209,11 +216,11 @@ TEST(Conversa, PromptIsOnTheScreenBeforeTheLineIsSent) {
   const pid_t pid = processo::inicia(processo::programa(), in.fd[0], t.escravo, t.escravo);
   in.fecha(0);
   std::string tela;
-  EXPECT_TRUE(le_ate(t.mestre, tela, "Digite o cpf\t")) << tela;
+  EXPECT_TRUE(le_ate(t.mestre, tela, na_tela(P))) << tela;
   escreve(in.fd[1], "123.456.789-00\n");
-  EXPECT_TRUE(le_ate(t.mestre, tela, "CPF Invalido!\r\nDigite o cpf\t")) << tela;
+  EXPECT_TRUE(le_ate(t.mestre, tela, na_tela(NAO + P))) << tela;
   escreve(in.fd[1], "123.456.789-09\n");
-  EXPECT_TRUE(le_ate(t.mestre, tela, "CPF OK!")) << tela;
+  EXPECT_TRUE(le_ate(t.mestre, tela, na_tela(OK))) << tela;
   EXPECT_EQ(status(pid), 0);
 }
 
