@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cpf.h"
+#include "confere_digitos/cpf.h"
 #include "dialogo.h"
 
 namespace {

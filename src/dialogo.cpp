@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "confere_digitos/cpf.h"
 #include "console.h"
-#include "cpf.h"
 
 namespace {
 
