@@ -38,12 +38,30 @@ endfunction()
 if(ETAPA STREQUAL "instala")
   file(REMOVE_RECURSE ${raiz})
   roda(${CMAKE_COMMAND} --install ${BINARIOS} --prefix ${raiz})
-  # The check's header and library, and no other: the dialogue stays inside.
-  file(GLOB_RECURSE publicos RELATIVE ${raiz} ${raiz}/*.h ${raiz}/*.hpp ${raiz}/*.a ${raiz}/*.so*)
-  list(SORT publicos)
-  set(esperados ${INCLUDEDIR}/confere_digitos/cpf.h ${LIBDIR}/libconfere_digitos.a)
-  if(NOT publicos STREQUAL esperados)
-    message(FATAL_ERROR "installed '${publicos}' instead of '${esperados}'")
+  # This and nothing else: the man pages plain, and of the check only its
+  # header and library; the dialogue stays inside.
+  string(TOLOWER "${CONFIG}" config)
+  set(cmake ${LIBDIR}/cmake/confere_digitos/confere_digitos)
+  set(esperados
+      ${BINDIR}/confere_digitos
+      ${INCLUDEDIR}/confere_digitos/cpf.h
+      ${LIBDIR}/libconfere_digitos.a
+      ${cmake}Config.cmake
+      ${cmake}ConfigVersion.cmake
+      ${cmake}Targets.cmake
+      ${cmake}Targets-${config}.cmake
+      ${LIBDIR}/pkgconfig/confere_digitos.pc
+      ${MANDIR}/man1/confere_digitos.1
+      ${MANDIR}/pt_BR/man1/confere_digitos.1
+      ${DOCDIR}/LICENSE
+      ${DOCDIR}/NEWS.md)
+  file(GLOB_RECURSE instalados RELATIVE ${raiz} ${raiz}/*)
+  list(SORT instalados)
+  list(SORT esperados)
+  if(NOT instalados STREQUAL esperados)
+    list(JOIN instalados "\n  " i)
+    list(JOIN esperados "\n  " e)
+    message(FATAL_ERROR "installed:\n  ${i}\ninstead of:\n  ${e}")
   endif()
 
 elseif(ETAPA STREQUAL "instalado_pkgconfig")
