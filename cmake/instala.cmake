@@ -21,7 +21,8 @@ list(FILTER changelog INCLUDE REGEX "^ -- ")
 list(GET changelog 0 assinatura)
 string(REGEX REPLACE "^ -- (.*>).*" "\\1" mantenedor "${assinatura}")
 
-# Directories 755 whatever the umask of whoever builds.
+# Directories 755 under a umask that would leave them writable by others
+# (the packages' own are set 755 whatever the umask, below).
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
@@ -103,6 +104,7 @@ set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL programa dev)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/pastas_pacote.cmake)
 set(CPACK_DEBIAN_PACKAGE_SOURCE ${pacote_programa})
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 
