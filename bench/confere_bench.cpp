@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "cpf.h"
+#include "confere_digitos/cpf.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "cpf.h"
+#include "confere_digitos/cpf.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "cpf.h"
+#include "confere_digitos/cpf.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cpf.h"
+#include "confere_digitos/cpf.h"
 #include "es.h"
 #include "textos.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "cpf.h"
+#include "confere_digitos/cpf.h"
 #include "textos.h"
 
 struct previsto {
