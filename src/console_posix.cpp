@@ -15,11 +15,11 @@ namespace {
 
 // Bytes that follow a key this closely are part of it (an escape sequence,
 // a multi-byte character): over a slow remote link the pieces of a sequence
-// can be this far apart, where editors allow about 100 ms. A bare Esc is over
-// once this much has passed.
-constexpr int silencio_ms = 150;
-// A held key repeats faster than that: bound the wait all the same (0.9 s).
-constexpr int max_janelas = 6;
+// can come this far apart, twice what editors allow (about 100 ms). A bare
+// Esc is over once this much has passed.
+constexpr int silencio_ms = 200;
+// A held key repeats faster than that: bound the wait all the same (1 s).
+constexpr int max_janelas = 5;
 
 // The code for a process that is not in the terminal's foreground; errno
 // values are all positive.

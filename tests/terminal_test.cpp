@@ -15,6 +15,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -168,6 +169,14 @@ class Terminal {
     return trabalho_;
   }
 
+  // The signal that ended it, or 0 when it exited, or did not end within
+  // `prazo`.
+  int morte(std::chrono::milliseconds prazo = 5s) {
+    const int ws = processo::espera(pid_, prazo);
+    pid_ = -1;
+    return ws != -1 && WIFSIGNALED(ws) ? WTERMSIG(ws) : 0;
+  }
+
   // The exit status, or -1 when it did not exit by itself within `prazo`.
   int status(std::chrono::milliseconds prazo = 5s) {
     const int ws = processo::espera(pid_, prazo);
@@ -283,7 +292,7 @@ TEST(EsperaTecla, AnyKeyEndsItUnseenWholeAndTerminalRestored) {
       {__LINE__, "a key typed ahead with the number is dropped", {"x"}, "y"},
       {__LINE__, "a 3,000-byte paste", {colagem}},
   };
-  for (const Caso &c : casos) {
+  const auto roda = [](const Caso &c) {
     SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.nome);
     Terminal t;
     t.inicia();
@@ -298,7 +307,15 @@ TEST(EsperaTecla, AnyKeyEndsItUnseenWholeAndTerminalRestored) {
     EXPECT_EQ(t.tela().substr(visto), "") << "the key was echoed";
     EXPECT_TRUE(t.modo_restaurado());
     EXPECT_EQ(t.fila_de_entrada(), "") << "left for the shell";
-  }
+  };
+  // A case mostly waits: all at once, each on a terminal of its own, but for
+  // those whose pieces must come in time, which run alone after.
+  std::vector<std::thread> em_curso;
+  for (const Caso &c : casos)
+    if (c.pedacos.size() == 1) em_curso.emplace_back(roda, std::cref(c));
+  for (std::thread &t : em_curso) t.join();
+  for (const Caso &c : casos)
+    if (c.pedacos.size() > 1) roda(c);
 }
 
 TEST(EsperaTecla, ReadsTheTerminalWhenInputIsAFile) {
@@ -325,6 +342,37 @@ TEST(EsperaTecla, NoWaitWhenInputEndsWithoutAValidNumber) {
   EXPECT_TRUE(t.modo_restaurado());
 }
 
+// Runs `roda` on every case at once, each on a thread of its own: a case on a
+// terminal mostly waits.
+template <typename Caso, std::size_t N, typename Roda>
+void todos_juntos(const Caso (&casos)[N], Roda roda) {
+  std::vector<std::thread> em_curso;
+  for (const Caso &c : casos) em_curso.emplace_back(roda, std::cref(c));
+  for (std::thread &t : em_curso) t.join();
+}
+
+TEST(EsperaTecla, KilledDuringTheWaitDiesOfTheSignalWithTheModeBack) {
+  struct Caso {
+    int line;
+    int sinal;
+  };
+  const Caso casos[] = {
+      {__LINE__, SIGTERM},
+      {__LINE__, SIGHUP},
+      {__LINE__, SIGQUIT},
+      {__LINE__, SIGINT},
+  };
+  todos_juntos(casos, [](const Caso &c) {
+    SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << strsignal(c.sinal));
+    Terminal t;
+    t.inicia();
+    EXPECT_TRUE(chega_a_espera(t));
+    t.sinal(c.sinal);
+    EXPECT_EQ(t.morte(), c.sinal) << "not by the signal itself";
+    EXPECT_TRUE(t.modo_restaurado());
+  });
+}
+
 TEST(EsperaTecla, ASignalIgnoredAtTheStartStaysIgnored) {
   struct Caso {
     int line;
@@ -336,7 +384,7 @@ TEST(EsperaTecla, ASignalIgnoredAtTheStartStaysIgnored) {
       {__LINE__, "SIGINT in a background job of a script", SIGINT},
       {__LINE__, "SIGQUIT in a background job of a script", SIGQUIT},
   };
-  for (const Caso &c : casos) {
+  todos_juntos(casos, [](const Caso &c) {
     SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.nome);
     Terminal t;
     t.inicia(nullptr, c.sinal);
@@ -346,7 +394,7 @@ TEST(EsperaTecla, ASignalIgnoredAtTheStartStaysIgnored) {
     t.digita("x");
     EXPECT_EQ(t.status(), 0);
     EXPECT_TRUE(t.modo_restaurado());
-  }
+  });
 }
 
 TEST(EsperaTecla, AKeyTypedWhileStoppedEndsTheWaitOnceResumed) {
@@ -373,6 +421,7 @@ TEST(EsperaTecla, AStopThatCannotHappenLeavesTheWaitAsItWas) {
   EXPECT_TRUE(chega_a_espera(t));
   const std::size_t visto = t.tela().size();
   t.sinal(SIGTSTP);
+  // Nothing shows when the handler is done; it takes microseconds.
   std::this_thread::sleep_for(100ms);
   EXPECT_TRUE(t.espera_modo_cru(0ms));
   t.digita("x");
@@ -389,12 +438,32 @@ const char *const dash[] = {"/bin/dash", "-i", nullptr};
 const char *const bash[] = {"/bin/bash", "--norc", "--noprofile", "-i", nullptr};
 const std::string pronto = "pronto> ";
 
-// The shell on `t` at its first prompt, and the terminal's mode there.
+// At the prompt: the terminal's mode while the shell runs a command, which a
+// line editor's mode at the prompt may hide.
+testing::AssertionResult modo_do_shell(Terminal &t, termios &modo) {
+  t.esquece();
+  t.digita("read -p 'lendo> ' x\r");
+  // At the start of a line: the command's echo holds the text too.
+  if (!t.le_ate("\nlendo> ")) return testing::AssertionFailure() << "no read: " << t.tela();
+  modo = t.modo();
+  t.esquece();
+  t.digita("\r");
+  if (!t.le_ate(pronto)) return testing::AssertionFailure() << "no prompt: " << t.tela();
+  return testing::AssertionSuccess();
+}
+
+// The shell on `t` at its first prompt, and its mode for commands.
 testing::AssertionResult abre_shell(Terminal &t, const char *const shell[], termios &modo) {
   t.inicia_shell(shell);
   if (!t.le_ate(pronto)) return testing::AssertionFailure() << "no prompt: " << t.tela();
-  modo = t.modo();
-  return testing::AssertionSuccess();
+  return modo_do_shell(t, modo);
+}
+
+// At the prompt: whether the shell's mode for commands is `antes`.
+testing::AssertionResult mesmo_modo_do_shell(Terminal &t, const termios &antes) {
+  termios agora{};
+  if (testing::AssertionResult r = modo_do_shell(t, agora); !r) return r;
+  return mesmo_modo(antes, agora);
 }
 
 // The program typed at the prompt, and taken to the key wait.
@@ -408,13 +477,30 @@ testing::AssertionResult roda_ate_a_espera(Terminal &t) {
   return testing::AssertionSuccess();
 }
 
-// At the prompt: whether `echo $?` shows `status`, then the next prompt.
-testing::AssertionResult mostra_status(Terminal &t, int status) {
+// At the prompt: whether `echo $?` shows `status`, then the next prompt; and
+// whether what was typed showed.
+testing::AssertionResult mostra_status(Terminal &t, int status, bool eco = true) {
   t.esquece();
+  const std::size_t antes = t.tela().size();
   t.digita("echo st=$?\r");
   const std::string st = "st=" + std::to_string(status) + "\r\n";
   if (!t.le_ate(st) || !t.le_ate(st + pronto))
     return testing::AssertionFailure() << "no " << st << " then a prompt: " << t.tela();
+  if (eco && t.tela().find("echo st=$?", antes) == std::string::npos)
+    return testing::AssertionFailure() << "typed unseen: " << t.tela();
+  return testing::AssertionSuccess();
+}
+
+// One key, once the program is back in front and waiting: it ends the wait
+// unseen, and the shell is back.
+testing::AssertionResult uma_tecla(Terminal &t) {
+  if (!t.espera_modo_cru()) return testing::AssertionFailure() << "terminal left in line mode";
+  const std::size_t visto = t.tela().size();
+  t.esquece();
+  t.digita("x");
+  if (!t.le_ate(pronto)) return testing::AssertionFailure() << "no prompt: " << t.tela();
+  if (t.tela().substr(visto) != pronto)
+    return testing::AssertionFailure() << "the key showed: " << t.tela().substr(visto);
   return testing::AssertionSuccess();
 }
 
@@ -440,7 +526,7 @@ TEST(Shell, KilledDuringTheWaitGivesTheModeBackAndDiesOfTheSignal) {
     kill(t.trabalho(), c.sinal);
     EXPECT_TRUE(t.le_ate(pronto)) << t.tela();
     EXPECT_TRUE(mostra_status(t, 128 + c.sinal));
-    EXPECT_TRUE(mesmo_modo(antes, t.modo()));
+    EXPECT_TRUE(mesmo_modo_do_shell(t, antes));
   }
 }
 
@@ -449,7 +535,7 @@ TEST(Shell, StoppedAndBroughtBackTheWaitGoesOn) {
     int line;
     const char *const *shell;
     int sinal;
-    bool eco;  // whether the shell, while the job is stopped, echoes
+    bool eco;  // whether what is typed at the shell shows, while the job is stopped
   };
   const Caso casos[] = {
       {__LINE__, dash, SIGTSTP, true},
@@ -468,57 +554,102 @@ TEST(Shell, StoppedAndBroughtBackTheWaitGoesOn) {
     t.esquece();
     kill(t.trabalho(), c.sinal);
     EXPECT_TRUE(t.le_ate(pronto)) << t.tela();
-    if (c.eco) {
-      t.esquece();
-      const std::size_t antes_eco = t.tela().size();
-      t.digita("echo visto\r");
-      EXPECT_TRUE(t.le_ate("visto\r\n" + pronto)) << t.tela();
-      EXPECT_NE(t.tela().find("echo visto", antes_eco), std::string::npos)
-          << "typed unseen: " << t.tela();
-    }
+    EXPECT_TRUE(mostra_status(t, 128 + c.sinal, c.eco));
     t.esquece();
     t.digita("fg\r");
     EXPECT_TRUE(t.le_linha("confere_digitos")) << t.tela();  // the job, named by the shell
-    const std::size_t visto = t.tela().size();
-    EXPECT_TRUE(t.espera_modo_cru());
-    t.digita("x");
-    EXPECT_TRUE(t.le_ate(pronto)) << t.tela();
-    EXPECT_EQ(t.tela().substr(visto), pronto) << "the key was echoed";
+    EXPECT_TRUE(uma_tecla(t));
     EXPECT_TRUE(mostra_status(t, 0));
-    EXPECT_TRUE(mesmo_modo(antes, t.modo()));
+    EXPECT_TRUE(mesmo_modo_do_shell(t, antes));
   }
+}
+
+// A FIFO for a job's standard input, so that the number comes when the test
+// sends it: the job waits in open until then.
+class Fila {
+ public:
+  Fila() {
+    if (mkdtemp(pasta_) == nullptr) std::abort();
+    nome_ = std::string(pasta_) + "/fila";
+    if (mkfifo(nome_.c_str(), 0600) != 0) std::abort();
+  }
+  ~Fila() {
+    unlink(nome_.c_str());
+    rmdir(pasta_);
+  }
+  Fila(const Fila &) = delete;
+  Fila &operator=(const Fila &) = delete;
+
+  const std::string &nome() const { return nome_; }
+
+  // Whether `texto` went to the job, once it had opened the FIFO.
+  bool envia(const std::string &texto) const {
+    int fd = -1;
+    const auto fim = relogio::now() + 5s;
+    while ((fd = open(nome_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) < 0 &&
+           relogio::now() < fim)
+      std::this_thread::sleep_for(2ms);
+    if (fd < 0) return false;
+    const bool ok = write(fd, texto.data(), texto.size()) == static_cast<ssize_t>(texto.size());
+    close(fd);
+    return ok;
+  }
+
+ private:
+  char pasta_[32] = "/tmp/cpf_fila_XXXXXX";
+  std::string nome_;
+};
+
+// Started with `&`, the program gets to the key wait in the background, and
+// stops there until brought to the front. The mode it saves and puts back is
+// the one it finds there, not the one in front before: here `stty -echo`,
+// undone before `fg`.
+TEST(Shell, StartedInTheBackgroundItWaitsInFront) {
+  Terminal t;
+  termios antes{};
+  EXPECT_TRUE(abre_shell(t, dash, antes));
+  const Fila fila;
+  const auto comando = [&t](const std::string &linha) {
+    t.esquece();
+    t.digita(linha + "\r");
+    EXPECT_TRUE(t.le_ate(pronto)) << t.tela();
+  };
+  comando(std::string("'") + processo::programa() + "' < " + fila.nome() + " &");
+  comando("stty -echo");
+  EXPECT_TRUE(fila.envia("123.456.789-09\n"));
+  EXPECT_TRUE(t.le_ate("CPF OK!")) << t.tela();
+  bool parado = false;
+  for (const auto fim = relogio::now() + 5s; !parado && relogio::now() < fim;) {
+    const std::size_t antes_jobs = t.tela().size();
+    comando("jobs");
+    parado = t.tela().find("Stopped", antes_jobs) != std::string::npos;
+  }
+  EXPECT_TRUE(parado) << t.tela();
+  comando("stty echo");
+  t.esquece();
+  t.digita("fg\r");
+  EXPECT_TRUE(t.le_linha("confere_digitos")) << t.tela();
+  EXPECT_TRUE(uma_tecla(t));
+  EXPECT_TRUE(mostra_status(t, 0));
+  EXPECT_TRUE(mesmo_modo_do_shell(t, antes));
 }
 
 // `sh -c 'confere_digitos < f &'`: the job's shell has gone, so the kernel
 // cannot stop it for the terminal; the number comes through a FIFO once the
 // person's shell has the terminal back.
 TEST(Shell, ABackgroundJobWithoutItsShellSaysSoOnALineOfItsOwn) {
-  char pasta[] = "/tmp/cpf_fila_XXXXXX";
-  ASSERT_NE(mkdtemp(pasta), nullptr);
-  const std::string fila = std::string(pasta) + "/fila";
-  ASSERT_EQ(mkfifo(fila.c_str(), 0600), 0);
-
   Terminal t;
   termios antes{};
   EXPECT_TRUE(abre_shell(t, dash, antes));
+  const Fila fila;
   t.esquece();
-  t.digita("sh -c '\"" + std::string(processo::programa()) + "\" < " + fila + " &'\r");
+  t.digita("sh -c '\"" + std::string(processo::programa()) + "\" < " + fila.nome() + " &'\r");
   EXPECT_TRUE(t.le_ate(pronto)) << t.tela();
-  // The job opens the FIFO when it starts: wait for it as for a reader.
-  int fd = -1;
-  const auto fim = relogio::now() + 5s;
-  while ((fd = open(fila.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) < 0 && relogio::now() < fim)
-    std::this_thread::sleep_for(2ms);
-  EXPECT_GE(fd, 0);
-  const std::string linha = "123.456.789-09\n";
-  EXPECT_EQ(write(fd, linha.data(), linha.size()), static_cast<ssize_t>(linha.size()));
-  close(fd);
+  EXPECT_TRUE(fila.envia("123.456.789-09\n"));
   EXPECT_TRUE(t.le_ate(
       "CPF OK!\r\nconfere_digitos: erro no terminal: o programa nao esta em primeiro plano\r\n"))
       << t.tela();
-  EXPECT_TRUE(mesmo_modo(antes, t.modo()));
-  unlink(fila.c_str());
-  rmdir(pasta);
+  EXPECT_TRUE(mesmo_modo_do_shell(t, antes));
 }
 
 }  // namespace
