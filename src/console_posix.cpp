@@ -93,7 +93,8 @@ void pausa(int sinal) {
   const int erro = errno;
   if (restaurar != 0) poe(salvo);
   padrao(sinal);
-  raise(sinal);  // stopped here until SIGCONT; an orphaned job goes on at once
+  // Stopped here until SIGCONT; an orphaned job goes on at once.
+  kill(getpid(), sinal);
   instala(sinal, pausa);
   if (esperando != 0) poe(cru);
   errno = erro;
@@ -128,17 +129,21 @@ int tcsetattr_sem_eintr(int quando, const termios &modo) {
   return r == 0 ? 0 : errno;
 }
 
-// Puts the terminal in the mode for the key, built from `salvo`.
+// The mode for the key, built from the terminal's own.
+termios modo_cru(const termios &modo) {
+  termios m = modo;
+  m.c_lflag &= ~(ECHO        // the key is not shown
+                 | ICANON    // it arrives at once, without Enter
+                 | ISIG      // Ctrl+C, Ctrl+Z and Ctrl+\ are keys, not signals
+                 | IEXTEN);  // nor are Ctrl+V and Ctrl+O taken by the driver
+  m.c_iflag &= ~IXON;        // Ctrl+S and Ctrl+Q are keys too
+  m.c_cc[VMIN] = 1;          // a read returns with the first byte
+  m.c_cc[VTIME] = 0;         // and waits for it as long as it takes
+  return m;
+}
+
 int liga_modo_cru() {
-  cru = salvo;
-  cru.c_lflag &= ~(ECHO        // the key is not shown
-                   | ICANON    // it arrives at once, without Enter
-                   | ISIG      // Ctrl+C, Ctrl+Z and Ctrl+\ are keys, not signals
-                   | IEXTEN);  // nor are Ctrl+V and Ctrl+O taken by the driver
-  cru.c_iflag &= ~IXON;        // Ctrl+S and Ctrl+Q are keys too
-  cru.c_cc[VMIN] = 1;          // a read returns with the first byte
-  cru.c_cc[VTIME] = 0;         // and waits for it as long as it takes
-  esperando = 1;               // from here a resume puts it back on
+  esperando = 1;  // from here a resume puts it back on
   // TCSAFLUSH drops keys typed ahead: the press must come after the verdict.
   return tcsetattr_sem_eintr(TCSAFLUSH, cru);
 }
@@ -213,7 +218,10 @@ int espera_tecla() {
 
   int erro = chega_a_frente();
   if (erro == 0 && tcgetattr(tty, &salvo) != 0) erro = errno;
-  if (erro == 0) erro = espera();
+  if (erro == 0) {
+    cru = modo_cru(salvo);
+    erro = espera();
+  }
   // A background job whose shell is gone, or that ignores SIGTTIN, gets EIO
   // where it would be stopped.
   const pid_t dono = tcgetpgrp(tty);

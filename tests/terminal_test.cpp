@@ -11,11 +11,14 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -347,7 +350,8 @@ TEST(EsperaTecla, NoWaitWhenInputEndsWithoutAValidNumber) {
 template <typename Caso, std::size_t N, typename Roda>
 void todos_juntos(const Caso (&casos)[N], Roda roda) {
   std::vector<std::thread> em_curso;
-  for (const Caso &c : casos) em_curso.emplace_back(roda, std::cref(c));
+  std::transform(std::begin(casos), std::end(casos), std::back_inserter(em_curso),
+                 [&roda](const Caso &c) { return std::thread(roda, std::cref(c)); });
   for (std::thread &t : em_curso) t.join();
 }
 
@@ -583,9 +587,9 @@ class Fila {
   const std::string &nome() const { return nome_; }
 
   // Whether `texto` went to the job, once it had opened the FIFO.
-  bool envia(const std::string &texto) const {
+  bool envia(const std::string &texto, std::chrono::milliseconds prazo = 5s) const {
     int fd = -1;
-    const auto fim = relogio::now() + 5s;
+    const auto fim = relogio::now() + prazo;
     while ((fd = open(nome_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) < 0 &&
            relogio::now() < fim)
       std::this_thread::sleep_for(2ms);
@@ -599,6 +603,19 @@ class Fila {
   char pasta_[32] = "/tmp/cpf_fila_XXXXXX";
   std::string nome_;
 };
+
+// Whether the shell's `jobs` shows its job stopped, within `prazo`.
+bool trabalho_parado(Terminal &t, std::chrono::milliseconds prazo = 5s) {
+  const auto fim = relogio::now() + prazo;
+  do {
+    t.esquece();
+    const std::size_t antes = t.tela().size();
+    t.digita("jobs\r");
+    if (!t.le_ate(pronto)) return false;
+    if (t.tela().find("Stopped", antes) != std::string::npos) return true;
+  } while (relogio::now() < fim);
+  return false;
+}
 
 // Started with `&`, the program gets to the key wait in the background, and
 // stops there until brought to the front. The mode it saves and puts back is
@@ -618,13 +635,7 @@ TEST(Shell, StartedInTheBackgroundItWaitsInFront) {
   comando("stty -echo");
   EXPECT_TRUE(fila.envia("123.456.789-09\n"));
   EXPECT_TRUE(t.le_ate("CPF OK!")) << t.tela();
-  bool parado = false;
-  for (const auto fim = relogio::now() + 5s; !parado && relogio::now() < fim;) {
-    const std::size_t antes_jobs = t.tela().size();
-    comando("jobs");
-    parado = t.tela().find("Stopped", antes_jobs) != std::string::npos;
-  }
-  EXPECT_TRUE(parado) << t.tela();
+  EXPECT_TRUE(trabalho_parado(t)) << t.tela();
   comando("stty echo");
   t.esquece();
   t.digita("fg\r");
