@@ -34,15 +34,23 @@ termios cru{};
 volatile sig_atomic_t restaurar = 0;
 volatile sig_atomic_t esperando = 0;
 
-// In the background the terminal is another job's, and its mode too.
 bool em_primeiro_plano() { return tcgetpgrp(tty) == getpgrp(); }
 
-// For the handlers. TCSANOW: a handler must not wait for output to drain (a
-// stalled link would keep a killed process alive), and during the wait
-// nothing is typed ahead, as any key ends it; keys typed after a resume stay.
-void poe(const termios &modo) {
-  if (em_primeiro_plano()) tcsetattr(tty, TCSANOW, &modo);
+// Sets `modo` from the foreground only: in the background the terminal is
+// another job's, and its mode too. Safe in a signal handler. Returns 0 or
+// errno.
+int poe(const termios &modo, int quando) {
+  if (!em_primeiro_plano()) return 0;
+  int r = 0;
+  do r = tcsetattr(tty, quando, &modo);
+  while (r != 0 && errno == EINTR);
+  return r == 0 ? 0 : errno;
 }
+
+// For the handlers: TCSANOW, as a handler must not wait for output to drain
+// (a stalled link would keep a killed process alive), and during the wait
+// nothing is typed ahead, as any key ends it; keys typed after a resume stay.
+void poe_ja(const termios &modo) { poe(modo, TCSANOW); }
 
 void encerra(int sinal);
 void pausa(int sinal);
@@ -83,7 +91,7 @@ void padrao(int sinal) {
 // SIGTERM, SIGHUP, SIGQUIT, SIGINT: the mode back, then death by the same
 // signal, so that the shell reports the real cause.
 void encerra(int sinal) {
-  if (restaurar != 0) poe(salvo);
+  if (restaurar != 0) poe_ja(salvo);
   padrao(sinal);
   raise(sinal);
 }
@@ -91,12 +99,12 @@ void encerra(int sinal) {
 // SIGTSTP, SIGTTIN, SIGTTOU: the mode back while the shell has the terminal.
 void pausa(int sinal) {
   const int erro = errno;
-  if (restaurar != 0) poe(salvo);
+  if (restaurar != 0) poe_ja(salvo);
   padrao(sinal);
   // Stopped here until SIGCONT; an orphaned job goes on at once.
   kill(getpid(), sinal);
   instala(sinal, pausa);
-  if (esperando != 0) poe(cru);
+  if (esperando != 0) poe_ja(cru);
   errno = erro;
 }
 
@@ -104,7 +112,7 @@ void pausa(int sinal) {
 // its own mode back meanwhile.
 void retoma(int /*sinal*/) {
   const int erro = errno;
-  if (esperando != 0) poe(cru);
+  if (esperando != 0) poe_ja(cru);
   errno = erro;
 }
 
@@ -120,13 +128,6 @@ void liga_tratadores() {
 void desliga_tratadores() {
   for (std::size_t i = 0; i < std::size(tratamentos); ++i)
     sigaction(tratamentos[i].sinal, &anteriores[i], nullptr);
-}
-
-int tcsetattr_sem_eintr(int quando, const termios &modo) {
-  int r = 0;
-  do r = tcsetattr(tty, quando, &modo);
-  while (r != 0 && errno == EINTR);
-  return r == 0 ? 0 : errno;
 }
 
 // The mode for the key, built from the terminal's own.
@@ -145,7 +146,7 @@ termios modo_cru(const termios &modo) {
 int liga_modo_cru() {
   esperando = 1;  // from here a resume puts it back on
   // TCSAFLUSH drops keys typed ahead: the press must come after the verdict.
-  return tcsetattr_sem_eintr(TCSAFLUSH, cru);
+  return poe(cru, TCSAFLUSH);
 }
 
 // Waits until the input has been quiet for silencio_ms, so that the rest of
@@ -197,11 +198,9 @@ int espera() {
   esperando = 0;
   // The settings as they were, not flags switched back on; TCSAFLUSH drops
   // the rest of the key. Out of the foreground the mode went back when the
-  // process left it, and is another job's now.
-  if (em_primeiro_plano()) {
-    const int e = tcsetattr_sem_eintr(TCSAFLUSH, salvo);
-    if (erro == 0) erro = e;
-  }
+  // process left it.
+  const int e = poe(salvo, TCSAFLUSH);
+  if (erro == 0) erro = e;
   restaurar = 0;
   desliga_tratadores();
   return erro;

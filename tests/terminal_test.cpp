@@ -1,5 +1,5 @@
 // The key wait end to end: the real program on a pseudo-terminal that is its
-// controlling terminal, as in a shell.
+// controlling terminal, started as a shell would start it or by real shells.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -604,6 +604,13 @@ class Fila {
   std::string nome_;
 };
 
+// A command at the prompt, up to the next prompt.
+void comando(Terminal &t, const std::string &linha) {
+  t.esquece();
+  t.digita(linha + "\r");
+  EXPECT_TRUE(t.le_ate(pronto)) << t.tela();
+}
+
 // Whether the shell's `jobs` shows its job stopped, within `prazo`.
 bool trabalho_parado(Terminal &t, std::chrono::milliseconds prazo = 5s) {
   const auto fim = relogio::now() + prazo;
@@ -617,6 +624,30 @@ bool trabalho_parado(Terminal &t, std::chrono::milliseconds prazo = 5s) {
   return false;
 }
 
+// Resumed with `bg`, the program is stopped again as it reads the terminal
+// from the background, and meanwhile leaves the shell's mode alone: here
+// `stty -echo`, typed while the job was stopped.
+TEST(Shell, ResumedInTheBackgroundItLeavesTheTerminalAlone) {
+  Terminal t;
+  termios antes{};
+  EXPECT_TRUE(abre_shell(t, dash, antes));
+  EXPECT_TRUE(roda_ate_a_espera(t));
+  t.esquece();
+  kill(t.trabalho(), SIGTSTP);
+  EXPECT_TRUE(t.le_ate(pronto)) << t.tela();
+  comando(t, "stty -echo");
+  const termios do_shell = t.modo();
+  comando(t, "bg");
+  EXPECT_TRUE(trabalho_parado(t)) << t.tela();
+  EXPECT_TRUE(mesmo_modo(do_shell, t.modo()));
+  t.esquece();
+  t.digita("fg\r");
+  EXPECT_TRUE(t.le_linha("confere_digitos")) << t.tela();
+  EXPECT_TRUE(uma_tecla(t));
+  EXPECT_TRUE(mostra_status(t, 0));
+  EXPECT_TRUE(mesmo_modo_do_shell(t, antes));
+}
+
 // Started with `&`, the program gets to the key wait in the background, and
 // stops there until brought to the front. The mode it saves and puts back is
 // the one it finds there, not the one in front before: here `stty -echo`,
@@ -626,17 +657,12 @@ TEST(Shell, StartedInTheBackgroundItWaitsInFront) {
   termios antes{};
   EXPECT_TRUE(abre_shell(t, dash, antes));
   const Fila fila;
-  const auto comando = [&t](const std::string &linha) {
-    t.esquece();
-    t.digita(linha + "\r");
-    EXPECT_TRUE(t.le_ate(pronto)) << t.tela();
-  };
-  comando(std::string("'") + processo::programa() + "' < " + fila.nome() + " &");
-  comando("stty -echo");
+  comando(t, std::string("'") + processo::programa() + "' < " + fila.nome() + " &");
+  comando(t, "stty -echo");
   EXPECT_TRUE(fila.envia("123.456.789-09\n"));
   EXPECT_TRUE(t.le_ate("CPF OK!")) << t.tela();
   EXPECT_TRUE(trabalho_parado(t)) << t.tela();
-  comando("stty echo");
+  comando(t, "stty echo");
   t.esquece();
   t.digita("fg\r");
   EXPECT_TRUE(t.le_linha("confere_digitos")) << t.tela();
@@ -645,22 +671,38 @@ TEST(Shell, StartedInTheBackgroundItWaitsInFront) {
   EXPECT_TRUE(mesmo_modo_do_shell(t, antes));
 }
 
-// `sh -c 'confere_digitos < f &'`: the job's shell has gone, so the kernel
-// cannot stop it for the terminal; the number comes through a FIFO once the
-// person's shell has the terminal back.
-TEST(Shell, ABackgroundJobWithoutItsShellSaysSoOnALineOfItsOwn) {
-  Terminal t;
-  termios antes{};
-  EXPECT_TRUE(abre_shell(t, dash, antes));
-  const Fila fila;
-  t.esquece();
-  t.digita("sh -c '\"" + std::string(processo::programa()) + "\" < " + fila.nome() + " &'\r");
-  EXPECT_TRUE(t.le_ate(pronto)) << t.tela();
-  EXPECT_TRUE(fila.envia("123.456.789-09\n"));
-  EXPECT_TRUE(t.le_ate(
-      "CPF OK!\r\nconfere_digitos: erro no terminal: o programa nao esta em primeiro plano\r\n"))
-      << t.tela();
-  EXPECT_TRUE(mesmo_modo_do_shell(t, antes));
+// Background jobs that the kernel cannot stop for the terminal, which say so
+// and leave it alone. The number comes through a FIFO once the person's shell
+// has the terminal back.
+TEST(Shell, ABackgroundJobThatCannotWaitSaysSoOnALineOfItsOwn) {
+  struct Caso {
+    int line;
+    const char *nome;
+    const char *linha;  // %1 the program, %2 the FIFO
+  };
+  const Caso casos[] = {
+      {__LINE__, "its shell has gone", "sh -c '\"%1\" < %2 &'"},
+      {__LINE__, "SIGTTOU ignored", "sh -c 'trap \"\" TTOU; exec \"%1\" < %2' &"},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.nome);
+    Terminal t;
+    termios antes{};
+    EXPECT_TRUE(abre_shell(t, dash, antes));
+    const Fila fila;
+    std::string linha = c.linha;
+    linha.replace(linha.find("%1"), 2, processo::programa());
+    linha.replace(linha.find("%2"), 2, fila.nome());
+    t.esquece();
+    t.digita(linha + "\r");
+    EXPECT_TRUE(t.le_ate(pronto)) << t.tela();
+    EXPECT_TRUE(fila.envia("123.456.789-09\n"));
+    EXPECT_TRUE(
+        t.le_ate("CPF OK!\r\nconfere_digitos: erro no terminal: "
+                 "o programa nao esta em primeiro plano\r\n"))
+        << t.tela();
+    EXPECT_TRUE(mesmo_modo_do_shell(t, antes));
+  }
 }
 
 }  // namespace
