@@ -72,7 +72,7 @@ void instala(int sinal, void (*tratador)(int)) {
   // One handler at a time: a kill must not cut a stop or a resume in half.
   sigemptyset(&a.sa_mask);
   for (const tratamento &t : tratamentos) sigaddset(&a.sa_mask, t.sinal);
-  a.sa_flags = SA_RESTART;
+  a.sa_flags = SA_RESTART;  // after a stop the read goes on waiting
   sigaction(sinal, &a, nullptr);
 }
 

@@ -44,8 +44,8 @@ testing::AssertionResult mesmo_modo(const termios &a, const termios &b) {
   return testing::AssertionSuccess();
 }
 
-// The signals that the key wait handles, as a session's first process gets
-// them.
+// The signals that the key wait handles. Children start with each at its
+// default action and unblocked, whatever the test runner had.
 constexpr int sinais[] = {SIGTERM, SIGHUP, SIGQUIT, SIGINT, SIGTSTP, SIGTTIN, SIGTTOU, SIGCONT};
 
 // A pseudo-terminal, and the program running on it as a shell would start it,
@@ -67,7 +67,8 @@ class Terminal {
     tcgetattr(escravo_, &antes_);
   }
   ~Terminal() {
-    if (trabalho_ > 0) kill(-trabalho_, SIGKILL);
+    // A job left behind, while it is still in the shell's session.
+    if (trabalho_ > 0 && getsid(trabalho_) == pid_) kill(-trabalho_, SIGKILL);
     if (pid_ > 0) processo::espera(pid_, 0ms);
     close(escravo_);
     close(mestre_);
@@ -225,8 +226,8 @@ class Terminal {
 
  private:
   // In the child: a session of its own with the terminal as its controlling
-  // terminal on the standard streams, every signal as a login gives it, and
-  // no core file from SIGQUIT. Returns the terminal's descriptor.
+  // terminal on the standard streams, the signals at their defaults, and no
+  // core file from SIGQUIT. Returns the terminal's descriptor.
   int entra() const {
     setsid();
     const int fd = open(nome_.c_str(), O_RDWR);
@@ -277,7 +278,7 @@ TEST(EsperaTecla, AnyKeyEndsItUnseenWholeAndTerminalRestored) {
     std::string junto{};               // typed ahead, in one write with the number
     std::chrono::milliseconds intervalo = 20ms;
   };
-  // Longer than what the program reads of a key: the rest goes with the flush.
+  // A paste as the key: what follows its first byte goes with the flush.
   std::string colagem;
   while (colagem.size() < 3000) colagem += "echo colado\n";
   colagem.resize(3000);
