@@ -5,7 +5,7 @@ if(NOT mingw_gcc)
 endif()
 list(GET mingw_gcc 0 mingw_gcc)
 set(fontes_windows ${PROJECT_SOURCE_DIR}/src/console_windows.cpp ${PROJECT_SOURCE_DIR}/src/es_windows.cpp
-                   ${PROJECT_SOURCE_DIR}/src/tecla.cpp)
+                   ${PROJECT_SOURCE_DIR}/src/evento.cpp)
 add_custom_target(
   lint_windows ALL
   COMMAND ${CMAKE_CXX_CLANG_TIDY} ${fontes_windows} --

@@ -1,72 +1,233 @@
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 
 #include "console.h"
 
 namespace {
 
 // Bytes that follow a key this closely are part of it (an escape sequence,
-// a multi-byte character); a bare Esc is over once this much has passed.
-constexpr int silencio_ms = 50;
-// A held key repeats faster than that: bound the drain all the same.
-constexpr int max_leituras = 16;
+// a multi-byte character): over a slow remote link the pieces of a sequence
+// can come this far apart, twice what editors allow (about 100 ms). A bare
+// Esc is over once this much has passed.
+constexpr int silencio_ms = 200;
+// A held key repeats faster than that: bound the wait all the same (1 s).
+constexpr int max_janelas = 5;
 
-int liga_modo_cru(int fd, const termios &salvo) {
-  termios cru = salvo;
-  cru.c_lflag &= ~(ECHO        // the key is not shown
-                   | ICANON    // it arrives at once, without Enter
-                   | ISIG      // Ctrl+C, Ctrl+Z and Ctrl+\ are keys, not signals
-                   | IEXTEN);  // nor are Ctrl+V and Ctrl+O taken by the driver
-  cru.c_iflag &= ~IXON;        // Ctrl+S and Ctrl+Q are keys too
-  cru.c_cc[VMIN] = 1;          // a read returns with the first byte
-  cru.c_cc[VTIME] = 0;         // and waits for it as long as it takes
-  // TCSAFLUSH drops keys typed ahead: the press must come after the verdict.
-  return tcsetattr(fd, TCSAFLUSH, &cru);
+// The code for a process that is not in the terminal's foreground; errno
+// values are all positive.
+constexpr int fora_do_primeiro_plano = -1;
+
+// What the signal handlers use, all set before they are installed.
+int tty = -1;
+termios salvo{};
+termios cru{};
+// Whether a handler must put `salvo` back before the process dies or stops,
+// and whether raw mode must go on again when it is resumed.
+volatile sig_atomic_t restaurar = 0;
+volatile sig_atomic_t esperando = 0;
+
+bool em_primeiro_plano() { return tcgetpgrp(tty) == getpgrp(); }
+
+// Sets `modo` from the foreground only: in the background the terminal is
+// another job's, and its mode too. Safe in a signal handler. Returns 0 or
+// errno.
+int poe(const termios &modo, int quando) {
+  if (!em_primeiro_plano()) return 0;
+  int r = 0;
+  do r = tcsetattr(tty, quando, &modo);
+  while (r != 0 && errno == EINTR);
+  return r == 0 ? 0 : errno;
 }
 
-// Reads the rest of what the key sent, so that nothing of it reaches the
-// shell after the program ends.
-void consome_resto(int fd) {
-  pollfd p{fd, POLLIN, 0};
-  unsigned char resto[64];
-  for (int i = 0; i < max_leituras && poll(&p, 1, silencio_ms) > 0; ++i)
-    if (read(fd, resto, sizeof resto) <= 0) break;
+// For the handlers: TCSANOW, as a handler must not wait for output to drain
+// (a stalled link would keep a killed process alive), and during the wait
+// nothing is typed ahead, as any key ends it; keys typed after a resume stay.
+void poe_ja(const termios &modo) { poe(modo, TCSANOW); }
+
+void encerra(int sinal);
+void pausa(int sinal);
+void retoma(int sinal);
+
+struct tratamento {
+  int sinal;
+  void (*tratador)(int);
+};
+constexpr tratamento tratamentos[] = {
+    {SIGTERM, encerra}, {SIGHUP, encerra}, {SIGQUIT, encerra}, {SIGINT, encerra},
+    {SIGTSTP, pausa},   {SIGTTIN, pausa},  {SIGTTOU, pausa},   {SIGCONT, retoma},
+};
+struct sigaction anteriores[std::size(tratamentos)];
+
+void instala(int sinal, void (*tratador)(int)) {
+  struct sigaction a {};
+  a.sa_handler = tratador;
+  // One handler at a time: a kill must not cut a stop or a resume in half.
+  sigemptyset(&a.sa_mask);
+  for (const tratamento &t : tratamentos) sigaddset(&a.sa_mask, t.sinal);
+  a.sa_flags = SA_RESTART;  // after a stop the read goes on waiting
+  sigaction(sinal, &a, nullptr);
+}
+
+// The default action of `sinal`, delivered as soon as it is raised.
+void padrao(int sinal) {
+  struct sigaction a {};
+  a.sa_handler = SIG_DFL;
+  sigemptyset(&a.sa_mask);
+  sigaction(sinal, &a, nullptr);
+  sigset_t s;
+  sigemptyset(&s);
+  sigaddset(&s, sinal);
+  sigprocmask(SIG_UNBLOCK, &s, nullptr);
+}
+
+// SIGTERM, SIGHUP, SIGQUIT, SIGINT: the mode back, then death by the same
+// signal, so that the shell reports the real cause.
+void encerra(int sinal) {
+  if (restaurar != 0) poe_ja(salvo);
+  padrao(sinal);
+  raise(sinal);
+}
+
+// SIGTSTP, SIGTTIN, SIGTTOU: the mode back while the shell has the terminal.
+void pausa(int sinal) {
+  const int erro = errno;
+  if (restaurar != 0) poe_ja(salvo);
+  padrao(sinal);
+  // Stopped here until SIGCONT; an orphaned job goes on at once.
+  kill(getpid(), sinal);
+  instala(sinal, pausa);
+  if (esperando != 0) poe_ja(cru);
+  errno = erro;
+}
+
+// SIGCONT, after a stop of any kind, SIGSTOP included: the shell may have put
+// its own mode back meanwhile.
+void retoma(int /*sinal*/) {
+  const int erro = errno;
+  if (esperando != 0) poe_ja(cru);
+  errno = erro;
+}
+
+// For the length of the wait only. A signal ignored at the start (SIGHUP
+// under nohup, SIGINT in a background job of a script) stays ignored.
+void liga_tratadores() {
+  for (std::size_t i = 0; i < std::size(tratamentos); ++i) {
+    sigaction(tratamentos[i].sinal, nullptr, &anteriores[i]);
+    if (anteriores[i].sa_handler != SIG_IGN) instala(tratamentos[i].sinal, tratamentos[i].tratador);
+  }
+}
+
+void desliga_tratadores() {
+  for (std::size_t i = 0; i < std::size(tratamentos); ++i)
+    sigaction(tratamentos[i].sinal, &anteriores[i], nullptr);
+}
+
+// The mode for the key, built from the terminal's own.
+termios modo_cru(const termios &modo) {
+  termios m = modo;
+  m.c_lflag &= ~(ECHO        // the key is not shown
+                 | ICANON    // it arrives at once, without Enter
+                 | ISIG      // Ctrl+C, Ctrl+Z and Ctrl+\ are keys, not signals
+                 | IEXTEN);  // nor are Ctrl+V and Ctrl+O taken by the driver
+  m.c_iflag &= ~IXON;        // Ctrl+S and Ctrl+Q are keys too
+  m.c_cc[VMIN] = 1;          // a read returns with the first byte
+  m.c_cc[VTIME] = 0;         // and waits for it as long as it takes
+  return m;
+}
+
+int liga_modo_cru() {
+  esperando = 1;  // from here a resume puts it back on
+  // TCSAFLUSH drops keys typed ahead: the press must come after the verdict.
+  return poe(cru, TCSAFLUSH);
+}
+
+// Waits until the input has been quiet for silencio_ms, so that the rest of
+// what the key sends is in the queue when the mode goes back. It is not read
+// here: the flush drops it all, however long (a paste).
+void espera_silencio() {
+  int antes = -1;
+  for (int i = 0; i < max_janelas; ++i) {
+    int agora = 0;
+    if (ioctl(tty, FIONREAD, &agora) != 0 || agora == antes) return;
+    antes = agora;
+    poll(nullptr, 0, silencio_ms);
+  }
+}
+
+// Returns 0 once the process is in the terminal's foreground, or the reason
+// it cannot be there.
+int chega_a_frente() {
+  // From the background this stops the job (SIGTTOU) until its shell brings
+  // it forward, so that the mode saved next is the one it finds there, not
+  // that of the job in front meanwhile (a shell's line editor).
+  int r = 0;
+  do r = tcdrain(tty);
+  while (r != 0 && errno == EINTR);
+  if (r != 0) return errno;
+  // The kernel lets a background job through when SIGTTOU is ignored.
+  return em_primeiro_plano() ? 0 : fora_do_primeiro_plano;
+}
+
+// Returns 0, or the cause of a failure to read the key.
+int le_tecla() {
+  unsigned char tecla = 0;
+  ssize_t n = 0;
+  do n = read(tty, &tecla, 1);
+  while (n < 0 && errno == EINTR);
+  if (n < 0) return errno;
+  // n == 0: the terminal hung up, and there is no key left to wait for.
+  if (n == 1) espera_silencio();
+  return 0;
+}
+
+// Raw mode on, one key, the mode back, with the handlers on for that long
+// only. Returns 0 or the cause of a failure.
+int espera() {
+  liga_tratadores();
+  restaurar = 1;
+  int erro = liga_modo_cru();
+  if (erro == 0) erro = le_tecla();
+  esperando = 0;
+  // The settings as they were, not flags switched back on; TCSAFLUSH drops
+  // the rest of the key. Out of the foreground the mode went back when the
+  // process left it.
+  const int e = poe(salvo, TCSAFLUSH);
+  if (erro == 0) erro = e;
+  restaurar = 0;
+  desliga_tratadores();
+  return erro;
 }
 
 }  // namespace
 
 int espera_tecla() {
   // The controlling terminal itself: standard input may be a file or a pipe.
-  const int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return 0;  // no terminal (cron, CI, setsid): nobody to wait for
+  tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (tty < 0) return 0;  // no terminal (cron, CI, setsid): nobody to wait for
 
-  termios salvo{};
-  if (tcgetattr(fd, &salvo) != 0 || liga_modo_cru(fd, salvo) != 0) {
-    const int erro = errno;
-    close(fd);
-    return erro;
+  int erro = chega_a_frente();
+  if (erro == 0 && tcgetattr(tty, &salvo) != 0) erro = errno;
+  if (erro == 0) {
+    cru = modo_cru(salvo);
+    erro = espera();
   }
-
-  int erro = 0;
-  unsigned char tecla = 0;
-  ssize_t n = 0;
-  do n = read(fd, &tecla, 1);
-  while (n < 0 && errno == EINTR);
-  if (n < 0)
-    erro = errno;
-  else if (n == 1)
-    consome_resto(fd);
-  // n == 0: the terminal hung up, and there is no key left to wait for.
-
-  // The settings as they were, not flags switched back on.
-  if (tcsetattr(fd, TCSAFLUSH, &salvo) != 0 && erro == 0) erro = errno;
-  close(fd);
+  // A background job whose shell is gone, or that ignores SIGTTIN, gets EIO
+  // where it would be stopped.
+  const pid_t dono = tcgetpgrp(tty);
+  if (erro == EIO && dono > 0 && dono != getpgrp()) erro = fora_do_primeiro_plano;
+  close(tty);
   return erro;
 }
 
-const char *descreve_erro(int erro) { return std::strerror(erro); }
+const char *descreve_erro(int erro) {
+  if (erro == fora_do_primeiro_plano) return "o programa nao esta em primeiro plano";
+  return std::strerror(erro);
+}

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "console.h"
-#include "tecla.h"
+#include "evento.h"
 
 namespace {
 

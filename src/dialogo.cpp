@@ -7,6 +7,8 @@
 #include "es.h"
 #include "textos.h"
 
+const char *inicio_de_aviso() { return e_terminal(1) && e_terminal(2) ? "\n" : ""; }
+
 status dialogo(int fd_entrada, int fd_saida) {
   saida s;
   entrada e;
@@ -28,13 +30,13 @@ status dialogo(int fd_entrada, int fd_saida) {
   } while (ok == 0);
 
   if (!descarrega(s)) {
-    std::fprintf(stderr, "confere_digitos: nao foi possivel escrever a saida: %s\n",
-                 std::strerror(s.erro));
+    std::fprintf(stderr, "%sconfere_digitos: nao foi possivel escrever a saida: %s\n",
+                 inicio_de_aviso(), std::strerror(s.erro));
     return status_erro_saida;
   }
   if (ok != 0) return status_ok;
   if (e.erro != 0)
-    std::fprintf(stderr, "confere_digitos: nao foi possivel ler a entrada: %s\n",
-                 std::strerror(e.erro));
+    std::fprintf(stderr, "%sconfere_digitos: nao foi possivel ler a entrada: %s\n",
+                 inicio_de_aviso(), std::strerror(e.erro));
   return status_sem_cpf;
 }

@@ -12,3 +12,8 @@ enum status : int {
 // has been written when it returns; the key wait that ends the program is the
 // caller's. Failures are reported on standard error.
 status dialogo(int fd_entrada, int fd_saida);
+
+// What a message on standard error starts with: a line feed when the
+// dialogue's texts, which end without one, left the cursor on the screen
+// after them.
+const char *inicio_de_aviso();

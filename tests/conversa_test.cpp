@@ -224,6 +224,20 @@ TEST(Conversa, PromptIsOnTheScreenBeforeTheLineIsSent) {
   EXPECT_EQ(status(pid), 0);
 }
 
+// On the screen a message starts on a line of its own, not after the prompt.
+TEST(Conversa, MessageAfterThePromptStartsOnANewLine) {
+  Pty t;
+  const int diretorio = open("/", O_RDONLY | O_CLOEXEC);  // reading it fails
+  ASSERT_GE(diretorio, 0);
+  const pid_t pid = processo::inicia(processo::programa(), diretorio, t.escravo, t.escravo);
+  close(diretorio);
+  std::string tela;
+  EXPECT_TRUE(le_ate(t.mestre, tela, "Is a directory\r\n")) << tela;
+  EXPECT_EQ(tela,
+            na_tela(P + "\nconfere_digitos: nao foi possivel ler a entrada: Is a directory\n"));
+  EXPECT_EQ(status(pid), 1);
+}
+
 // Whether `pid` sleeps, as in a read that waits for input.
 bool dorme(pid_t pid) {
   std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");

@@ -1,4 +1,4 @@
-#include "tecla.h"
+#include "evento.h"
 
 #if defined(_WIN32)
 #include <windows.h>

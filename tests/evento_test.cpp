@@ -1,4 +1,4 @@
-#include "tecla.h"
+#include "evento.h"
 
 #include <gtest/gtest.h>
 
