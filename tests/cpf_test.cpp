@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -163,49 +164,46 @@ std::string com_verificadores(const std::string &nove) {
   return d;
 }
 
-// Texts made with a known verdict: eleven digits, valid or with a wrong check
-// digit, or ten, or twelve; around and between them runs of other bytes, of
-// any value and length, so that the digits fall anywhere across the blocks;
-// the whole at any place in its block, among bytes of any value.
-TEST(ConfereDigitos, JudgesGeneratedTexts) {
-  std::mt19937 sorteio(20261214);
-  auto ate = [&sorteio](int n) { return static_cast<int>(sorteio() % static_cast<unsigned>(n)); };
-  auto outro_byte = [&ate] {
-    for (;;) {
-      const char c = static_cast<char>(1 + ate(255));
-      if (c < '0' || c > '9') return c;
-    }
-  };
-  Alinhado memoria(600);
-  const int compridos[] = {0, 1, 3, 20};
-  for (int i = 0; i < 100000; ++i) {
-    std::string digitos;
-    if (ate(20) == 0) {
-      digitos = std::string(9, static_cast<char>('0' + ate(10)));
-    } else {
-      for (int k = 0; k < 9; ++k) digitos += static_cast<char>('0' + ate(10));
-    }
-    digitos = com_verificadores(digitos);
-    int veredito = digitos.find_first_not_of(digitos[0]) == std::string::npos ? 0 : 1;
+// Texts made with a known verdict, from a fixed seed.
+class Gerador {
+ public:
+  // A number from 0 to n - 1.
+  int ate(int n) { return static_cast<int>(sorteio_() % static_cast<unsigned>(n)); }
+
+  // Eleven digits, valid (but for eleven equal ones) or with a wrong check
+  // digit, or ten, or twelve; `veredito` gets their verdict.
+  std::string digitos(int &veredito) {
+    std::string d(9, static_cast<char>('0' + ate(10)));
+    if (ate(20) != 0)
+      std::generate(d.begin(), d.end(), [this] { return static_cast<char>('0' + ate(10)); });
+    d = com_verificadores(d);
+    veredito = d.find_first_not_of(d[0]) == std::string::npos ? 0 : 1;
     switch (ate(5)) {
       case 0:  // a wrong check digit, first or second
       case 1: {
-        char &d = digitos[static_cast<std::size_t>(9 + ate(2))];
-        d = static_cast<char>('0' + (d - '0' + 1 + ate(9)) % 10);
+        char &c = d[9 + static_cast<std::size_t>(ate(2))];
+        c = static_cast<char>('0' + (c - '0' + 1 + ate(9)) % 10);
         veredito = 0;
         break;
       }
       case 2:  // a digit left out
-        digitos.erase(static_cast<std::size_t>(ate(11)), 1);
+        d.erase(static_cast<std::size_t>(ate(11)), 1);
         veredito = 0;
         break;
       case 3:  // a digit more
-        digitos.insert(static_cast<std::size_t>(ate(12)), 1, static_cast<char>('0' + ate(10)));
+        d.insert(static_cast<std::size_t>(ate(12)), 1, static_cast<char>('0' + ate(10)));
         veredito = 0;
         break;
       default:
         break;
     }
+    return d;
+  }
+
+  // `digitos` with runs of other bytes, of any value, around and between
+  // them: all short, or some long enough to spread the digits over blocks.
+  std::string espalha(const std::string &digitos) {
+    const int compridos[] = {0, 1, 3, 20};
     const int comprido = compridos[ate(4)];
     std::string texto;
     for (const char d : digitos) {
@@ -213,10 +211,33 @@ TEST(ConfereDigitos, JudgesGeneratedTexts) {
       texto += d;
     }
     for (int k = ate(comprido + 1); k > 0; --k) texto += outro_byte();
-    const char *p = memoria.poe(texto, static_cast<std::size_t>(ate(16)),
-                                static_cast<char>(ate(256)), static_cast<char>(ate(256)));
+    return texto;
+  }
+
+ private:
+  char outro_byte() {
+    for (;;) {
+      const char c = static_cast<char>(1 + ate(255));
+      if (c < '0' || c > '9') return c;
+    }
+  }
+
+  std::mt19937 sorteio_{20261214};
+};
+
+// Generated texts, each at any place in its block among bytes of any value:
+// every form must give the verdict they were made with.
+TEST(ConfereDigitos, JudgesGeneratedTexts) {
+  Gerador g;
+  Alinhado memoria(600);
+  for (int i = 0; i < 100000; ++i) {
+    int veredito = 0;
+    const std::string texto = g.espalha(g.digitos(veredito));
+    const char *p = memoria.poe(texto, static_cast<std::size_t>(g.ate(16)),
+                                static_cast<char>(g.ate(256)), static_cast<char>(g.ate(256)));
     for (const Forma &f : formas)
-      ASSERT_EQ(f.confere(p), veredito) << f.nome << " on " << testing::PrintToString(texto);
+      EXPECT_EQ(f.confere(p), veredito) << f.nome << " on " << testing::PrintToString(texto);
+    if (testing::Test::HasFailure()) return;  // one text shows the fault
   }
 }
 
