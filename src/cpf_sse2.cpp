@@ -80,7 +80,7 @@ struct parte {
   unsigned b;        // to B, and 128 per digit
   unsigned digitos;  // the digit lanes, as bits
   unsigned zeros;    // the lanes holding '0', as bits; only the digit lanes count
-  unsigned nul;      // the terminator's lanes, as bits, if it is in the block
+  unsigned nul;      // the NUL lanes from the text's start on, as bits: not 0 if it ends here
 };
 
 // The block at `bloco`, of which the text holds the lanes in `no_texto` up
@@ -125,15 +125,15 @@ bool todos_iguais(const char *texto) {
   return true;
 }
 
-// Remainders modulo 11, indexed by a sum's low ten bits. With eleven digits
-// T is at most 594; a larger sum comes only with more digits, whose verdict
-// is 0 whatever the remainder.
+// Remainders modulo 11 of the sums eleven digits can make: T is at most
+// 594, eleven nines weighted 11 down to 1.
+constexpr unsigned maior_t = 594;
 struct restos {
-  unsigned char de[1024];
+  unsigned char de[maior_t + 1];
 };
 constexpr restos resto_11 = [] {
   restos r{};
-  for (unsigned s = 0; s < 1024; ++s) r.de[s] = static_cast<unsigned char>(s % 11);
+  for (unsigned s = 0; s <= maior_t; ++s) r.de[s] = static_cast<unsigned char>(s % 11);
   return r;
 }();
 
@@ -177,8 +177,8 @@ int confere_sse2(const char *cpfaux) {
   // and d9 is 0 (a remainder of 1 gives 0, not 10); likewise d2 == d10 with
   // s2 + d10 = T. Combined without branches: which test fails changes from
   // text to text, and a mispredicted branch costs more than the whole check.
-  const unsigned r1 = resto_11.de[(st - sb) & 1023];
-  const unsigned r2 = resto_11.de[st & 1023];
+  const unsigned r1 = resto_11.de[st - sb];
+  const unsigned r2 = resto_11.de[st];
   const int ok1 = static_cast<int>(r1 <= d9_zero);
   const int ok2 = static_cast<int>(r2 <= d10_zero);
   // Eleven equal digits c make T = 66c = 6B; few others do, and for those a
