@@ -58,6 +58,7 @@ const Caso casos[] = {
     {__LINE__, "12345678919", 0},
     {__LINE__, "123.456.789-90", 0},
     {__LINE__, "987.654.321-01", 0},
+    {__LINE__, "123.456.789-17", 0},  // the second right for the wrong first
     // Non-digits are skipped wherever they stand, whatever they are.
     {__LINE__, "1234.5678.909.", 1},
     {__LINE__, "123456789-09", 1},
