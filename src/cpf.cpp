@@ -59,6 +59,8 @@ int confere_simples(const char *cpfaux) {
   return d1 == cpf[9] && d2 == cpf[10] ? 1 : 0;
 }
 
+// The SSE2 form where there is SSE2, every x86-64 among them: about twice as
+// fast on the benchmark's texts, with the same verdict on every text.
 int confere_digitos(const char *cpfaux) {
 #if defined(__SSE2__)
   return confere_sse2(cpfaux);
