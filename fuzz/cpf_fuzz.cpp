@@ -1,6 +1,6 @@
 // The check on any bytes. Beside memory safety (the build adds ASan and
-// UBSan), the verdict must depend on the digits alone: on neither the
-// non-digits nor where they stand.
+// UBSan), its forms must agree, and the verdict must depend on the digits
+// alone: on neither the non-digits nor where they stand.
 
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "confere_digitos/cpf.h"
+#include "cpf_formas.h"
 
 namespace {
 
@@ -53,6 +54,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tam
   texto[tamanho] = '\0';
 
   const int veredito = confere_digitos(texto);
+  // The plain routine, which the sanitizers watch, against the SSE2 form, on
+  // the text and on its tails, which start at every place in a block and end
+  // where the copy ends.
+  for (std::size_t i = 0; i <= tamanho && i < 16; ++i) {
+    const int simples = confere_simples(texto + i);
+    if (i == 0) confirma(simples == veredito);
+#if defined(__SSE2__)
+    confirma(confere_sse2(texto + i) == simples);
+#endif
+  }
   const std::string lido(texto);  // what the check sees: up to the first NUL
   std::free(texto);
 

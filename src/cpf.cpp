@@ -1,5 +1,7 @@
 #include "confere_digitos/cpf.h"
 
+#include "cpf_formas.h"
+
 namespace {
 
 constexpr int digitos_cpf = 11;
@@ -46,7 +48,7 @@ int digito_verificador(const int (&cpf)[digitos_cpf], int n) {
 
 }  // namespace
 
-int confere_digitos(const char *cpfaux) {
+int confere_simples(const char *cpfaux) {
   int cpf[digitos_cpf];
   if (junta_digitos(cpfaux, cpf) != digitos_cpf) return 0;
   if (digitos_iguais(cpf)) return 0;
@@ -55,4 +57,14 @@ int confere_digitos(const char *cpfaux) {
   const int d1 = digito_verificador(cpf, 9);
   const int d2 = digito_verificador(cpf, 10);
   return d1 == cpf[9] && d2 == cpf[10] ? 1 : 0;
+}
+
+// The SSE2 form where there is SSE2, every x86-64 among them: about twice as
+// fast on the benchmark's texts, with the same verdict on every text.
+int confere_digitos(const char *cpfaux) {
+#if defined(__SSE2__)
+  return confere_sse2(cpfaux);
+#else
+  return confere_simples(cpfaux);
+#endif
 }

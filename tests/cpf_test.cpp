@@ -2,50 +2,142 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <random>
 #include <string>
+#include <vector>
+
+#include "cpf_formas.h"
+
+#if !defined(_WIN32)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
+// The check as the program calls it, and each form behind it: every test
+// holds all of them to the same verdict.
+struct Forma {
+  const char *nome;
+  int (*confere)(const char *);
+};
+const Forma formas[] = {
+    {"confere_digitos", confere_digitos},
+    {"confere_simples", confere_simples},
+#if defined(__SSE2__)
+    {"confere_sse2", confere_sse2},
+#endif
+};
+
+void confere_em_todas(const char *texto, int veredito) {
+  for (const Forma &f : formas) {
+    SCOPED_TRACE(f.nome);
+    EXPECT_EQ(f.confere(texto), veredito);
+  }
+}
+
+struct Caso {
+  int line;
+  std::string texto;
+  int veredito;
+};
+const Caso casos[] = {
+    // Valid, bare and punctuated; 987... has both remainders below 2.
+    {__LINE__, "12345678909", 1},
+    {__LINE__, "123.456.789-09", 1},
+    {__LINE__, "111.444.777-35", 1},
+    {__LINE__, "98765432100", 1},
+    {__LINE__, "529.982.247-25", 1},
+    {__LINE__, "00000000191", 1},
+    // A wrong check digit, second or first; a remainder of 1 wants 0.
+    {__LINE__, "12345678900", 0},
+    {__LINE__, "12345678919", 0},
+    {__LINE__, "123.456.789-90", 0},
+    {__LINE__, "987.654.321-01", 0},
+    {__LINE__, "123.456.789-17", 0},  // the second right for the wrong first
+    // Non-digits are skipped wherever they stand, whatever they are.
+    {__LINE__, "1234.5678.909.", 1},
+    {__LINE__, "123456789-09", 1},
+    {__LINE__, "CPF: 123.456.789-09 ", 1},
+    {__LINE__, "/12345678909:", 1},               // the neighbours of '0' and '9'
+    {__LINE__, "123\xff.456\x80.789\xb9-09", 1},  // bytes above 127
+    {__LINE__, "1 2 3 . 4 5 6 . 7 8 9 - 0 9 and a long tail of letters after it", 1},
+    {__LINE__, std::string(1000, '.') + "123.456.789-09" + std::string(1000, '.'), 1},
+    // Every digit repeated eleven times, zero included.
+    {__LINE__, "00000000000", 0},
+    {__LINE__, "000.000.000-00", 0},
+    {__LINE__, "555.555.555-55", 0},
+    {__LINE__, "999.999.999-99", 0},
+    // Not all equal, though they add up as if they were (2+0+0+2 = 1+1+1+1,
+    // with the weights too): valid.
+    {__LINE__, "200.211.111-11", 1},
+    // Not exactly eleven digits.
+    {__LINE__, "", 0},
+    {__LINE__, "abc.def.ghi-jk", 0},
+    {__LINE__, "1234567890", 0},
+    {__LINE__, "123456789091", 0},  // a valid number and one digit more
+    {__LINE__, "12345678909123", 0},
+    {__LINE__, "123.456.789-09" + std::string(40, ' ') + "1", 0},
+    {__LINE__, std::string(300, '7'), 0},
+    {__LINE__, std::string(1000, '0'), 0},
+};
+
 TEST(ConfereDigitos, JudgesTexts) {
-  struct Caso {
-    int line;
-    std::string texto;
-    int veredito;
-  };
-  const Caso casos[] = {
-      // Valid, bare and punctuated; 987... has both remainders below 2.
-      {__LINE__, "12345678909", 1},
-      {__LINE__, "123.456.789-09", 1},
-      {__LINE__, "111.444.777-35", 1},
-      {__LINE__, "98765432100", 1},
-      {__LINE__, "529.982.247-25", 1},
-      {__LINE__, "00000000191", 1},
-      // A wrong check digit, second or first.
-      {__LINE__, "12345678900", 0},
-      {__LINE__, "12345678919", 0},
-      {__LINE__, "123.456.789-90", 0},
-      // Non-digits are skipped wherever they stand, whatever they are.
-      {__LINE__, "1234.5678.909.", 1},
-      {__LINE__, "123456789-09", 1},
-      {__LINE__, "CPF: 123.456.789-09 ", 1},
-      {__LINE__, "/12345678909:", 1},               // the neighbours of '0' and '9'
-      {__LINE__, "123\xff.456\x80.789\xb9-09", 1},  // bytes above 127
-      // Every digit repeated eleven times, zero included.
-      {__LINE__, "00000000000", 0},
-      {__LINE__, "000.000.000-00", 0},
-      {__LINE__, "555.555.555-55", 0},
-      {__LINE__, "999.999.999-99", 0},
-      // Not exactly eleven digits.
-      {__LINE__, "", 0},
-      {__LINE__, "abc.def.ghi-jk", 0},
-      {__LINE__, "1234567890", 0},
-      {__LINE__, "123456789091", 0},  // a valid number and one digit more
-      {__LINE__, "12345678909123", 0},
-      {__LINE__, std::string(300, '7'), 0},
-  };
   for (const Caso &c : casos) {
     SCOPED_TRACE(testing::Message() << "line " << c.line << ": \"" << c.texto << '"');
-    EXPECT_EQ(confere_digitos(c.texto.c_str()), c.veredito);
+    confere_em_todas(c.texto.c_str(), c.veredito);
+  }
+}
+
+// Room for `tamanho` bytes at each of the 16 places of an aligned block.
+class Alinhado {
+ public:
+  explicit Alinhado(std::size_t tamanho) : memoria_(tamanho + 64) {
+    const auto resto = reinterpret_cast<std::uintptr_t>(memoria_.data()) % 16;
+    bloco_ = memoria_.data() + (16 - resto) % 16;
+  }
+  // `texto` at `inicio` bytes past the block's start, with `antes` in every
+  // byte before it and `depois` in every byte after its terminator.
+  const char *poe(const std::string &texto, std::size_t inicio, char antes, char depois) {
+    std::memset(memoria_.data(), antes, memoria_.size());
+    char *p = bloco_ + inicio;
+    std::memcpy(p, texto.data(), texto.size());
+    std::memset(p + texto.size(), depois, memoria_.data() + memoria_.size() - (p + texto.size()));
+    p[texto.size()] = '\0';
+    return p;
+  }
+
+ private:
+  std::vector<char> memoria_;
+  char *bloco_;
+};
+
+// The SSE2 form reads whole aligned blocks: the bytes before the text and
+// after its terminator are in them, and must not count, whatever they are.
+TEST(ConfereDigitos, JudgesTheTextAloneWhereverItStarts) {
+  struct Vizinhos {
+    int line;
+    char antes;
+    char depois;
+  };
+  const Vizinhos vizinhos[] = {
+      {__LINE__, '9', '7'},   // digits on both sides
+      {__LINE__, '\0', '0'},  // a terminator before the text
+      {__LINE__, '.', '.'},
+  };
+  for (const Caso &c : casos) {
+    Alinhado memoria(c.texto.size());
+    for (const Vizinhos &v : vizinhos) {
+      for (std::size_t inicio = 0; inicio < 16; ++inicio) {
+        SCOPED_TRACE(testing::Message() << "line " << c.line << ", bytes around from line "
+                                        << v.line << ", " << inicio << " bytes into the block");
+        confere_em_todas(memoria.poe(c.texto, inicio, v.antes, v.depois), c.veredito);
+      }
+    }
   }
 }
 
@@ -55,8 +147,135 @@ TEST(ConfereDigitos, RefusesEveryRepeatedDigit) {
   for (char d = '0'; d <= '9'; ++d) {
     const std::string bare(11, d);
     SCOPED_TRACE(bare);
-    EXPECT_EQ(confere_digitos(bare.c_str()), 0);
+    confere_em_todas(bare.c_str(), 0);
   }
 }
+
+// The two check digits of nine, computed here as the rule reads: weights
+// 10 down to 2, then 11 down to 2 over those and the first check digit.
+std::string com_verificadores(const std::string &nove) {
+  std::string d = nove;
+  for (int peso_maior = 10; peso_maior <= 11; ++peso_maior) {
+    int soma = 0;
+    for (std::size_t k = 0; k < d.size(); ++k)
+      soma += (d[k] - '0') * (peso_maior - static_cast<int>(k));
+    const int resto = soma % 11;
+    d += static_cast<char>('0' + (resto < 2 ? 0 : 11 - resto));
+  }
+  return d;
+}
+
+// Texts made with a known verdict, from a fixed seed.
+class Gerador {
+ public:
+  // A number from 0 to n - 1.
+  int ate(int n) { return static_cast<int>(sorteio_() % static_cast<unsigned>(n)); }
+
+  // Eleven digits, valid (but for eleven equal ones) or with a wrong check
+  // digit, or ten, or twelve; `veredito` gets their verdict.
+  std::string digitos(int &veredito) {
+    std::string d(9, static_cast<char>('0' + ate(10)));
+    if (ate(20) != 0)
+      std::generate(d.begin(), d.end(), [this] { return static_cast<char>('0' + ate(10)); });
+    d = com_verificadores(d);
+    veredito = d.find_first_not_of(d[0]) == std::string::npos ? 0 : 1;
+    switch (ate(5)) {
+      case 0:  // a wrong check digit, first or second
+      case 1: {
+        char &c = d[9 + static_cast<std::size_t>(ate(2))];
+        c = static_cast<char>('0' + (c - '0' + 1 + ate(9)) % 10);
+        veredito = 0;
+        break;
+      }
+      case 2:  // a digit left out
+        d.erase(static_cast<std::size_t>(ate(11)), 1);
+        veredito = 0;
+        break;
+      case 3:  // a digit more
+        d.insert(static_cast<std::size_t>(ate(12)), 1, static_cast<char>('0' + ate(10)));
+        veredito = 0;
+        break;
+      default:
+        break;
+    }
+    return d;
+  }
+
+  // `digitos` with runs of other bytes, of any value, around and between
+  // them: all short, or some long enough to spread the digits over blocks.
+  std::string espalha(const std::string &digitos) {
+    const int compridos[] = {0, 1, 3, 20};
+    const int comprido = compridos[ate(4)];
+    std::string texto;
+    for (const char d : digitos) {
+      for (int k = ate(comprido + 1); k > 0; --k) texto += outro_byte();
+      texto += d;
+    }
+    for (int k = ate(comprido + 1); k > 0; --k) texto += outro_byte();
+    return texto;
+  }
+
+ private:
+  char outro_byte() {
+    for (;;) {
+      const char c = static_cast<char>(1 + ate(255));
+      if (c < '0' || c > '9') return c;
+    }
+  }
+
+  std::mt19937 sorteio_{20261214};
+};
+
+// Generated texts, each at any place in its block among bytes of any value:
+// every form must give the verdict they were made with.
+TEST(ConfereDigitos, JudgesGeneratedTexts) {
+  Gerador g;
+  Alinhado memoria(600);
+  for (int i = 0; i < 100000; ++i) {
+    int veredito = 0;
+    const std::string texto = g.espalha(g.digitos(veredito));
+    const char *p = memoria.poe(texto, static_cast<std::size_t>(g.ate(16)),
+                                static_cast<char>(g.ate(256)), static_cast<char>(g.ate(256)));
+    for (const Forma &f : formas)
+      EXPECT_EQ(f.confere(p), veredito) << f.nome << " on " << testing::PrintToString(texto);
+    if (testing::Test::HasFailure()) return;  // one text shows the fault
+  }
+}
+
+#if !defined(_WIN32)
+// A page that can be read between two that cannot.
+class PaginaCercada : public testing::Test {
+ protected:
+  void SetUp() override {
+    tamanho_ = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    void *m =
+        mmap(nullptr, 3 * tamanho_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(m, MAP_FAILED);
+    inicio_ = static_cast<char *>(m);
+    ASSERT_EQ(mprotect(inicio_, tamanho_, PROT_NONE), 0);
+    ASSERT_EQ(mprotect(inicio_ + 2 * tamanho_, tamanho_, PROT_NONE), 0);
+  }
+  void TearDown() override {
+    if (inicio_ != nullptr) munmap(inicio_, 3 * tamanho_);
+  }
+  char *pagina() { return inicio_ + tamanho_; }
+  std::size_t tamanho_ = 0;
+  char *inicio_ = nullptr;
+};
+
+// The aligned blocks that hold the text never reach into another page: a
+// text at the very start of the page, or ending at its very last byte, is
+// judged without a fault.
+TEST_F(PaginaCercada, ReadsNothingOutsideTheTextsPage) {
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(testing::Message() << "line " << c.line);
+    const std::size_t n = c.texto.size() + 1;
+    std::memcpy(pagina(), c.texto.c_str(), n);
+    confere_em_todas(pagina(), c.veredito);
+    std::memcpy(pagina() + tamanho_ - n, c.texto.c_str(), n);
+    confere_em_todas(pagina() + tamanho_ - n, c.veredito);
+  }
+}
+#endif
 
 }  // namespace
