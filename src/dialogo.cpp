@@ -15,7 +15,7 @@ status dialogo(int fd_entrada, int fd_saida) {
   abre_saida(s, fd_saida);
   abre_entrada(e, fd_entrada, &s);
 
-  char cpf[max_linha + 1];
+  alignas(bloco) char cpf[max_linha + 1];
   int ok = 0;
   do {
     escreve(s, pergunta);

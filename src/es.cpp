@@ -3,6 +3,10 @@
 #include <cerrno>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 void abre_saida(saida &s, int fd) {
   s.fd = fd;
   s.interativo = e_terminal(fd);
@@ -35,6 +39,15 @@ bool escreve_tudo(saida &s, const char *texto, std::size_t n) {
   return true;
 }
 
+// The check stops at the first NUL, but a NUL typed in a line is a mere
+// non-digit and must not hide what follows it: made a blank as it is read, no
+// line needs looking at for one.
+void em_branco(char *de, const char *ate) {
+  while ((de = static_cast<char *>(std::memchr(de, '\0', static_cast<std::size_t>(ate - de)))) !=
+         nullptr)
+    *de++ = ' ';
+}
+
 // Refills the buffer; false when there is nothing more to read. What is
 // pending goes out first: the program may now wait, and whoever drives it
 // must have had every answer before it sends the next line.
@@ -44,7 +57,7 @@ bool enche(entrada &e) {
     e.acabou = true;  // nobody could see the answers: stop asking
     return false;
   }
-  const long n = le_bruto(e.fd, e.buf, sizeof e.buf);
+  const long n = le_bruto(e.fd, e.buf, tamanho_buffer);
   if (n <= 0) {
     e.acabou = true;
     e.erro = static_cast<int>(-n);
@@ -52,14 +65,12 @@ bool enche(entrada &e) {
   }
   e.ini = 0;
   e.fim = static_cast<std::size_t>(n);
+  em_branco(e.buf, e.buf + e.fim);
   return true;
 }
 
 // A line of `n` bytes judged where it lies, NUL-terminated at de[n].
-linha no_lugar(char *de, std::size_t n, const char *&texto) {
-  if (std::strlen(de) != n)  // a NUL typed in the line
-    for (std::size_t i = 0; i < n; ++i)
-      if (de[i] == '\0') de[i] = ' ';
+linha no_lugar(const char *de, std::size_t n, const char *&texto) {
   if (n > max_linha) {
     std::size_t cr = 0;
     for (std::size_t i = 0; i < n; ++i) cr += de[i] == '\r' ? 1 : 0;
@@ -70,14 +81,14 @@ linha no_lugar(char *de, std::size_t n, const char *&texto) {
 }
 
 // Appends [de, ate) to the `n` bytes gathered in `cpf`, carriage returns
-// dropped and NULs made blanks; returns the new length, or max_linha + 1 once
-// the line is too long to judge.
+// dropped; returns the new length, or max_linha + 1 once the line is too long
+// to judge.
 std::size_t junta(const char *de, const char *ate, char (&cpf)[max_linha + 1], std::size_t n) {
   for (; de != ate; ++de) {
     const char c = *de;
     if (c == '\r') continue;
     if (n == max_linha) return max_linha + 1;
-    cpf[n++] = c == '\0' ? ' ' : c;
+    cpf[n++] = c;
   }
   return n;
 }
@@ -106,6 +117,27 @@ linha entre_leituras(entrada &e, char (&cpf)[max_linha + 1], const char *&texto)
   return linha::curta;
 }
 
+// A line shorter than a block copied into `cpf`, zeros from its end on. The
+// check reads whole blocks of 16 bytes aligned on 16: from `cpf` a typed
+// number is one block, where it lies it is most often two. With SSE2 the
+// block is made in one store, which the check's load then takes straight
+// from; a copy and a terminator written after it would make that load wait
+// for both to reach the cache.
+void copia_curta(const char *de, std::size_t n, char (&cpf)[max_linha + 1]) {
+#if defined(__SSE2__)
+  // Lanes 0 to n - 1 all ones, from 16 - n on.
+  alignas(bloco) static constexpr unsigned char uns[2 * bloco] = {
+      0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
+      0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
+  const __m128i linha = _mm_loadu_si128(reinterpret_cast<const __m128i *>(de));
+  const __m128i ate_o_fim = _mm_loadu_si128(reinterpret_cast<const __m128i *>(uns + bloco - n));
+  _mm_storeu_si128(reinterpret_cast<__m128i *>(cpf), _mm_and_si128(linha, ate_o_fim));
+#else
+  std::memcpy(cpf, de, n);
+  cpf[n] = '\0';
+#endif
+}
+
 }  // namespace
 
 void escreve_alem(saida &s, const char *texto, std::size_t n) {
@@ -127,7 +159,13 @@ linha le_linha(entrada &e, char (&cpf)[max_linha + 1], const char *&texto) {
   char *const de = e.buf + e.ini;
   auto *const lf = static_cast<char *>(std::memchr(de, '\n', e.fim - e.ini));
   if (lf == nullptr) return entre_leituras(e, cpf, texto);
-  *lf = '\0';
   e.ini = static_cast<std::size_t>(lf + 1 - e.buf);
-  return no_lugar(de, static_cast<std::size_t>(lf - de), texto);
+  const auto n = static_cast<std::size_t>(lf - de);
+  if (n < bloco) {
+    copia_curta(de, n, cpf);
+    texto = cpf;
+    return linha::curta;
+  }
+  *lf = '\0';
+  return no_lugar(de, n, texto);
 }

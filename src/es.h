@@ -18,6 +18,9 @@
 inline constexpr std::size_t tamanho_buffer = CONFERE_BUFFER;
 static_assert(tamanho_buffer > 0, "CONFERE_BUFFER must be positive");
 
+// The check reads its text in blocks of this many bytes, aligned on as many.
+inline constexpr std::size_t bloco = 16;
+
 // Texts bound for `fd`, held until the program could wait, or written at once
 // on a terminal.
 struct saida {
@@ -35,7 +38,8 @@ struct entrada {
   int erro;              // the cause of a failed read
   bool acabou;           // end of input, a failed read, or a failed write before one
   std::size_t ini, fim;  // the unread bytes: buf[ini, fim)
-  char buf[tamanho_buffer];
+  // Room past the bytes read for a short line's whole block.
+  char buf[tamanho_buffer + bloco];
 };
 
 // The fields set, the buffers left as they are: touching them would cost
@@ -70,10 +74,10 @@ enum class linha {
 };
 
 // Reads one line and points `texto` at it, NUL-terminated, without its line
-// feed: in the input buffer when it lies whole there, its line feed made its
-// terminator; otherwise gathered in `cpf`. A NUL in the line becomes a blank:
-// the check stops at the first NUL, and a typed one must not hide what
-// follows it. Carriage returns do not count toward max_linha wherever they
+// feed: in `cpf` when it is shorter than a block (`cpf` is best aligned on
+// one) or crosses the buffer's edge; otherwise in the input buffer, its line
+// feed made its terminator. A NUL typed in the line has become
+// a blank. Carriage returns do not count toward max_linha wherever they
 // stand; to the check they are non-digits like any other. A line longer than
 // that is read to its end but not kept, so memory stays the same however long
 // it is. A last line without a line feed is a line; a read that fails, even
