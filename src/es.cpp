@@ -125,7 +125,8 @@ linha entre_leituras(entrada &e, char (&cpf)[max_linha + 1], const char *&texto)
 // for both to reach the cache.
 void copia_curta(const char *de, std::size_t n, char (&cpf)[max_linha + 1]) {
 #if defined(__SSE2__)
-  // Lanes 0 to n - 1 all ones, from 16 - n on.
+  // Sixteen lanes of all ones, then zeros: read from 16 - n on, the lanes
+  // of the line's n bytes are ones.
   alignas(bloco) static constexpr unsigned char uns[2 * bloco] = {
       0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
       0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
