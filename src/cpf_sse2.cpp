@@ -114,17 +114,6 @@ __attribute__((no_sanitize_address)) parte le_bloco(const char *bloco, __m128i n
   return p;
 }
 
-// Whether all the digits of the text are the same one.
-bool todos_iguais(const char *texto) {
-  char primeiro = 0;
-  for (const char *p = texto; *p != '\0'; ++p) {
-    if (*p < '0' || *p > '9') continue;
-    if (primeiro == 0) primeiro = *p;
-    if (*p != primeiro) return false;
-  }
-  return true;
-}
-
 // Remainders modulo 11 of the sums eleven digits can make: T is at most
 // 594, eleven nines weighted 11 down to 1.
 constexpr unsigned maior_t = 594;
@@ -181,9 +170,9 @@ int confere_sse2(const char *cpfaux) {
   const unsigned r2 = resto_11.de[st];
   const int ok1 = static_cast<int>(r1 <= d9_zero);
   const int ok2 = static_cast<int>(r2 <= d10_zero);
-  // Eleven equal digits c make T = 66c = 6B; few others do, and for those a
-  // look at the text settles it.
-  if (st == 6 * sb && todos_iguais(cpfaux)) return 0;
+  // Eleven equal digits c make T = 66c = 6B; few others do, and for those
+  // the plain routine settles it.
+  if (st == 6 * sb) return confere_simples(cpfaux);
   return ok1 & ok2;
 }
 

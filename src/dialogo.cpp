@@ -19,10 +19,9 @@ status dialogo(int fd_entrada, int fd_saida) {
   int ok = 0;
   do {
     escreve(s, pergunta);
-    const char *texto = nullptr;
-    const linha l = le_linha(e, cpf, texto);
+    const linha l = le_linha(e, cpf);
     if (l == linha::fim) break;
-    ok = l == linha::curta ? confere_digitos(texto) : 0;
+    ok = l == linha::curta ? confere_digitos(cpf) : 0;
     if (ok != 0)
       escreve(s, cpf_ok);
     else

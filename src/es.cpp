@@ -69,17 +69,6 @@ bool enche(entrada &e) {
   return true;
 }
 
-// A line of `n` bytes judged where it lies, NUL-terminated at de[n].
-linha no_lugar(const char *de, std::size_t n, const char *&texto) {
-  if (n > max_linha) {
-    std::size_t cr = 0;
-    for (std::size_t i = 0; i < n; ++i) cr += de[i] == '\r' ? 1 : 0;
-    if (n - cr > max_linha) return linha::longa;
-  }
-  texto = de;
-  return linha::curta;
-}
-
 // Appends [de, ate) to the `n` bytes gathered in `cpf`, carriage returns
 // dropped; returns the new length, or max_linha + 1 once the line is too long
 // to judge.
@@ -93,9 +82,9 @@ std::size_t junta(const char *de, const char *ate, char (&cpf)[max_linha + 1], s
   return n;
 }
 
-// A line that crosses the buffer's edge, or the last one without a line
-// feed: gathered in `cpf` across refills.
-linha entre_leituras(entrada &e, char (&cpf)[max_linha + 1], const char *&texto) {
+// Any other line: gathered in `cpf`, across refills when it crosses the
+// buffer's edge.
+linha junta_linha(entrada &e, char (&cpf)[max_linha + 1]) {
   std::size_t n = 0;  // max_linha + 1: too long, the rest is only skipped
   bool algum = false;
   for (;;) {
@@ -113,7 +102,6 @@ linha entre_leituras(entrada &e, char (&cpf)[max_linha + 1], const char *&texto)
   }
   if (n > max_linha) return linha::longa;
   cpf[n] = '\0';
-  texto = cpf;
   return linha::curta;
 }
 
@@ -156,17 +144,11 @@ bool descarrega(saida &s) {
   return escreve_tudo(s, s.buf, n);
 }
 
-linha le_linha(entrada &e, char (&cpf)[max_linha + 1], const char *&texto) {
-  char *const de = e.buf + e.ini;
-  auto *const lf = static_cast<char *>(std::memchr(de, '\n', e.fim - e.ini));
-  if (lf == nullptr) return entre_leituras(e, cpf, texto);
+linha le_linha(entrada &e, char (&cpf)[max_linha + 1]) {
+  const char *const de = e.buf + e.ini;
+  const auto *const lf = static_cast<const char *>(std::memchr(de, '\n', e.fim - e.ini));
+  if (lf == nullptr || static_cast<std::size_t>(lf - de) >= bloco) return junta_linha(e, cpf);
+  copia_curta(de, static_cast<std::size_t>(lf - de), cpf);
   e.ini = static_cast<std::size_t>(lf + 1 - e.buf);
-  const auto n = static_cast<std::size_t>(lf - de);
-  if (n < bloco) {
-    copia_curta(de, n, cpf);
-    texto = cpf;
-    return linha::curta;
-  }
-  *lf = '\0';
-  return no_lugar(de, n, texto);
+  return linha::curta;
 }

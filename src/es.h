@@ -73,16 +73,15 @@ enum class linha {
   fim,    // no line: the input ended before a byte of it, or a read failed
 };
 
-// Reads one line and points `texto` at it, NUL-terminated, without its line
-// feed: in `cpf` when it is shorter than a block (`cpf` is best aligned on
-// one) or crosses the buffer's edge; otherwise in the input buffer, its line
-// feed made its terminator. A NUL typed in the line has become
-// a blank. Carriage returns do not count toward max_linha wherever they
-// stand; to the check they are non-digits like any other. A line longer than
-// that is read to its end but not kept, so memory stays the same however long
-// it is. A last line without a line feed is a line; a read that fails, even
-// in the middle of a line, gives fim.
-linha le_linha(entrada &e, char (&cpf)[max_linha + 1], const char *&texto);
+// Reads one line into `cpf`, NUL-terminated, without its line feed; `cpf` is
+// best aligned on a block. Carriage returns do not count toward max_linha:
+// they are dropped, but for a line shorter than a block, which keeps them as
+// the non-digits they are to the check. A NUL typed in the line has become a
+// blank. A line longer than
+// max_linha is read to its end but not kept, so memory stays the same however
+// long it is. A last line without a line feed is a line; a read that fails,
+// even in the middle of a line, gives fim.
+linha le_linha(entrada &e, char (&cpf)[max_linha + 1]);
 
 // The platform's side (es_posix.cpp, es_windows.cpp).
 
