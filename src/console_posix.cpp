@@ -18,20 +18,20 @@ namespace {
 // can come this far apart, twice what editors allow (about 100 ms). A bare
 // Esc is over once this much has passed.
 constexpr int silencio_ms = 200;
-// A held key repeats faster than that: bound the wait all the same (1 s).
+// A held key repeats faster than that: bound the wait all the same, to
+// max_janelas * silencio_ms.
 constexpr int max_janelas = 5;
 
 // The code for a process that is not in the terminal's foreground; errno
 // values are all positive.
 constexpr int fora_do_primeiro_plano = -1;
 
-// What the signal handlers use, all set before they are installed.
+// What the signal handlers use, all set before they are installed. The
+// handlers live only for the wait, so putting `salvo` back is always right
+// in them; `esperando` tells whether raw mode must go on again on a resume.
 int tty = -1;
 termios salvo{};
 termios cru{};
-// Whether a handler must put `salvo` back before the process dies or stops,
-// and whether raw mode must go on again when it is resumed.
-volatile sig_atomic_t restaurar = 0;
 volatile sig_atomic_t esperando = 0;
 
 bool em_primeiro_plano() { return tcgetpgrp(tty) == getpgrp(); }
@@ -91,7 +91,7 @@ void padrao(int sinal) {
 // SIGTERM, SIGHUP, SIGQUIT, SIGINT: the mode back, then death by the same
 // signal, so that the shell reports the real cause.
 void encerra(int sinal) {
-  if (restaurar != 0) poe_ja(salvo);
+  poe_ja(salvo);
   padrao(sinal);
   raise(sinal);
 }
@@ -99,7 +99,7 @@ void encerra(int sinal) {
 // SIGTSTP, SIGTTIN, SIGTTOU: the mode back while the shell has the terminal.
 void pausa(int sinal) {
   const int erro = errno;
-  if (restaurar != 0) poe_ja(salvo);
+  poe_ja(salvo);
   padrao(sinal);
   // Stopped here until SIGCONT; an orphaned job goes on at once.
   kill(getpid(), sinal);
@@ -192,7 +192,6 @@ int le_tecla() {
 // only. Returns 0 or the cause of a failure.
 int espera() {
   liga_tratadores();
-  restaurar = 1;
   int erro = liga_modo_cru();
   if (erro == 0) erro = le_tecla();
   esperando = 0;
@@ -201,7 +200,6 @@ int espera() {
   // process left it.
   const int e = poe(salvo, TCSAFLUSH);
   if (erro == 0) erro = e;
-  restaurar = 0;
   desliga_tratadores();
   return erro;
 }

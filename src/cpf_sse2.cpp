@@ -1,5 +1,6 @@
-// The check 16 bytes at a time with SSE2. It must give confere_simples's
-// verdict on every text; the tests and the fuzzer compare the two.
+// The check a block of 16 bytes at a time with SSE2. It must give
+// confere_simples's verdict on every text; the tests and the fuzzer compare
+// the two, and the texts it cannot settle cheaply it hands to that routine.
 //
 // The arithmetic. With d0..d10 the digits and Ck = d0 + ... + dk their
 // running sums, the sum of the eleven running sums weights dk by 11 - k:
@@ -23,29 +24,28 @@
 
 namespace {
 
-constexpr unsigned digitos_cpf = 11;
+static_assert(bloco == sizeof(__m128i), "a block is one SSE2 register");
 
 // Sixteen zero lanes, then sixteen of all ones: the 16 lanes read from
 // 16 - a are ones from lane a on.
-alignas(16) constexpr unsigned char zeros_e_uns[32] = {
+alignas(bloco) constexpr unsigned char zeros_e_uns[2 * bloco] = {
     0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,    0,
     0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
 
 // Lanes a to 15 all ones, the others zero; a from 0 to 16.
 __m128i desde(unsigned a) {
-  return _mm_loadu_si128(reinterpret_cast<const __m128i *>(zeros_e_uns + 16 - a));
+  return _mm_loadu_si128(reinterpret_cast<const __m128i *>(zeros_e_uns + bloco - a));
 }
 
 // Lane i becomes the sum of lanes 0 to i, in four doubling steps.
 //   1 2 0 4 0 ... -> 1 3 3 7 7 ...
-// The adds stop at 255, though no sum that counts gets near it: _mm_add_epi8
-// would do as well, but clang-tidy's portability-simd-intrinsics, which
-// cannot be silenced line by line, flags it (and sub, min, max).
+// A lane wraps past 255 only in texts of many more than eleven digits,
+// which the count refuses whatever their sums.
 __m128i soma_prefixa(__m128i x) {
-  x = _mm_adds_epu8(x, _mm_slli_si128(x, 1));
-  x = _mm_adds_epu8(x, _mm_slli_si128(x, 2));
-  x = _mm_adds_epu8(x, _mm_slli_si128(x, 4));
-  return _mm_adds_epu8(x, _mm_slli_si128(x, 8));
+  x = _mm_add_epi8(x, _mm_slli_si128(x, 1));
+  x = _mm_add_epi8(x, _mm_slli_si128(x, 2));
+  x = _mm_add_epi8(x, _mm_slli_si128(x, 4));
+  return _mm_add_epi8(x, _mm_slli_si128(x, 8));
 }
 
 // Every lane from the first set one on set, in the same four steps.
@@ -83,17 +83,18 @@ struct parte {
   unsigned nul;      // the NUL lanes from the text's start on, as bits: not 0 if it ends here
 };
 
-// The block at `bloco`, of which the text holds the lanes in `no_texto` up
+// The block at `em`, of which the text holds the lanes in `no_texto` up
 // to its terminator, after earlier blocks whose digits add up to `b_antes`
 // (in every lane).
 // The whole aligned block is loaded, as strlen does: a block holding a byte
 // of the text is readable to its end, since it cannot cross a page, but its
 // bytes past the terminator are not the text's, and AddressSanitizer would
 // report them. They are masked off and never judged.
-__attribute__((no_sanitize_address)) parte le_bloco(const char *bloco, __m128i no_texto,
+__attribute__((no_sanitize_address)) parte le_bloco(const char *em, __m128i no_texto,
                                                     __m128i b_antes) {
-  const __m128i v = _mm_load_si128(reinterpret_cast<const __m128i *>(bloco));
-  // '0'..'9' become 0..9, every other byte 10 or more.
+  const __m128i v = _mm_load_si128(reinterpret_cast<const __m128i *>(em));
+  // '0'..'9' become 0..9, every other byte 10 or more; those whose
+  // saturating subtraction of 9 leaves 0 are the digits.
   const __m128i d = _mm_xor_si128(v, _mm_set1_epi8('0'));
   const __m128i ate_9 = _mm_cmpeq_epi8(_mm_subs_epu8(d, _mm_set1_epi8(9)), _mm_setzero_si128());
   const __m128i e_digito = _mm_and_si128(ate_9, no_texto);
@@ -102,7 +103,7 @@ __attribute__((no_sanitize_address)) parte le_bloco(const char *bloco, __m128i n
   // Digits past the terminator change only the running sums after it,
   // which are not added up: the prefix sum need not wait for the mask.
   parte p;
-  p.corridas = _mm_adds_epu8(soma_prefixa(_mm_and_si128(d, e_digito)), b_antes);
+  p.corridas = _mm_add_epi8(soma_prefixa(_mm_and_si128(d, e_digito)), b_antes);
   p.t = soma(_mm_and_si128(p.corridas, so_digitos));
   // 128 more per digit: up to 11 digits add up to at most 99, so B and their
   // count share one sum; more digits only make the count larger.
@@ -133,29 +134,29 @@ int mais_alto(unsigned bits) { return __builtin_clz(bits) ^ 31; }
 }  // namespace
 
 int confere_sse2(const char *cpfaux) {
-  const auto inicio = static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(cpfaux) % 16);
-  const char *bloco = cpfaux - inicio;
+  const auto inicio = static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(cpfaux) % bloco);
+  const char *em = cpfaux - inicio;
   // Most lines end in their first block: it is read apart, with nothing
   // before it to add, and the loop runs only for longer texts.
-  parte p = le_bloco(bloco, desde(inicio), _mm_setzero_si128());
+  parte p = le_bloco(em, desde(inicio), _mm_setzero_si128());
   unsigned st = p.t;  // T
   unsigned bn = p.b;  // B, and 128 per digit
   // The digit lanes of the last block with any, above those of the one
   // before it: the last two digits are the highest two bits.
-  unsigned digitos = p.digitos << 16;
-  unsigned zeros = p.zeros << 16;
+  unsigned digitos = p.digitos << bloco;
+  unsigned zeros = p.zeros << bloco;
   while (p.nul == 0) {
-    if (bn >> 7 > digitos_cpf) return 0;
-    bloco += 16;
-    p = le_bloco(bloco, desde(0), espalha_a_ultima(p.corridas));
+    if (bn >> 7 > unsigned{digitos_cpf}) return 0;
+    em += bloco;
+    p = le_bloco(em, desde(0), espalha_a_ultima(p.corridas));
     st += p.t;
     bn += p.b;
     if (p.digitos != 0) {
-      digitos = digitos >> 16 | p.digitos << 16;
-      zeros = zeros >> 16 | p.zeros << 16;
+      digitos = digitos >> bloco | p.digitos << bloco;
+      zeros = zeros >> bloco | p.zeros << bloco;
     }
   }
-  if (bn >> 7 != digitos_cpf) return 0;  // typed lines nearly always have 11
+  if (bn >> 7 != unsigned{digitos_cpf}) return 0;  // typed lines nearly always have 11
   const unsigned sb = bn & 127;
   // d10 and d9 are the highest two digit lanes; whether each holds '0'.
   const int i10 = mais_alto(digitos | 1);

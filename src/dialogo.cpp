@@ -10,8 +10,10 @@
 const char *inicio_de_aviso() { return e_terminal(1) && e_terminal(2) ? "\n" : ""; }
 
 status dialogo(int fd_entrada, int fd_saida) {
-  saida s;
-  entrada e;
+  // Static, not on the stack: the buffers are large, and the program must
+  // run under a small stack. The dialogue is not reentrant, nor need it be.
+  static saida s;
+  static entrada e;
   abre_saida(s, fd_saida);
   abre_entrada(e, fd_entrada, &s);
 

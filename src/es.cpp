@@ -105,12 +105,12 @@ linha junta_linha(entrada &e, char (&cpf)[max_linha + 1]) {
   return linha::curta;
 }
 
-// A line shorter than a block copied into `cpf`, zeros from its end on. The
-// check reads whole blocks of 16 bytes aligned on 16: from `cpf` a typed
-// number is one block, where it lies it is most often two. With SSE2 the
-// block is made in one store, which the check's load then takes straight
-// from; a copy and a terminator written after it would make that load wait
-// for both to reach the cache.
+// A line shorter than a block copied into `cpf` and terminated. The check
+// reads whole aligned blocks: from `cpf` a typed number is one block, where
+// it lies in the buffer it is most often two. With SSE2 the whole block is
+// made in one store, zeros from the line's end on, and the check's load
+// takes it straight from that store; a copy and a terminator written apart
+// would make the load wait for both to reach the cache.
 void copia_curta(const char *de, std::size_t n, char (&cpf)[max_linha + 1]) {
 #if defined(__SSE2__)
   // Sixteen lanes of all ones, then zeros: read from 16 - n on, the lanes

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "cpf_formas.h"
 #include "textos.h"
 
 // Bytes read or written at a time. A build setting, so that tests can put
@@ -17,9 +18,6 @@
 #endif
 inline constexpr std::size_t tamanho_buffer = CONFERE_BUFFER;
 static_assert(tamanho_buffer > 0, "CONFERE_BUFFER must be positive");
-
-// The check reads its text in blocks of this many bytes, aligned on as many.
-inline constexpr std::size_t bloco = 16;
 
 // Texts bound for `fd`, held until the program could wait, or written at once
 // on a terminal.
@@ -74,13 +72,11 @@ enum class linha {
 };
 
 // Reads one line into `cpf`, NUL-terminated, without its line feed; `cpf` is
-// best aligned on a block. Carriage returns do not count toward max_linha:
-// they are dropped, but for a line shorter than a block, which keeps them as
-// the non-digits they are to the check. A NUL typed in the line has become a
-// blank. A line longer than
-// max_linha is read to its end but not kept, so memory stays the same however
-// long it is. A last line without a line feed is a line; a read that fails,
-// even in the middle of a line, gives fim.
+// best aligned on a block, which the check then reads in one load. A NUL
+// typed in the line has become a blank. Carriage returns do not count toward
+// max_linha; a longer line is read to its end but not kept, so memory stays
+// the same however long it is. A last line without a line feed is a line; a
+// read that fails, even in the middle of a line, gives fim.
 linha le_linha(entrada &e, char (&cpf)[max_linha + 1]);
 
 // The platform's side (es_posix.cpp, es_windows.cpp).

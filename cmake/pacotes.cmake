@@ -1,0 +1,88 @@
+# The Debian packages, made by CPack of the install rules' components
+# (instala.cmake): `confere-digitos` of `programa`, `libconfere-digitos-dev` of
+# `dev`. A package needs its man pages gzipped and its own Debian changelog
+# and copyright in the package's doc folder: those rules are EXCLUDE_FROM_ALL,
+# so that only CPack, which installs component by component, lays them down.
+
+set(pacote_programa confere-digitos)
+set(pacote_dev libconfere-digitos-dev)
+
+# Debian's changelog says which version the packages are, and who makes them:
+# it must agree with the project's version.
+file(STRINGS ${PROJECT_SOURCE_DIR}/debian/changelog changelog)
+list(GET changelog 0 topo)
+if(NOT topo MATCHES "^${pacote_programa} \\(${PROJECT_VERSION}\\) ")
+  message(FATAL_ERROR "debian/changelog does not start at version ${PROJECT_VERSION}: ${topo}")
+endif()
+list(FILTER changelog INCLUDE REGEX "^ -- ")
+list(GET changelog 0 assinatura)
+string(REGEX REPLACE "^ -- (.*>).*" "\\1" mantenedor "${assinatura}")
+
+# gzip -n: no name and no time stamp, so that the same page gives the same bytes.
+foreach(pagina destino IN ZIP_LISTS paginas destinos)
+  set(gz ${PROJECT_BINARY_DIR}/${pagina}.gz)
+  get_filename_component(pasta ${gz} DIRECTORY)
+  add_custom_command(
+    OUTPUT ${gz}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${pasta}
+    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/${pagina} ${pasta}
+    COMMAND gzip -9nf ${PROJECT_BINARY_DIR}/${pagina}
+    DEPENDS ${pagina}
+    VERBATIM)
+  list(APPEND gzipados ${gz})
+  install(FILES ${gz} DESTINATION ${destino} COMPONENT programa EXCLUDE_FROM_ALL)
+endforeach()
+
+set(changelog_gz ${PROJECT_BINARY_DIR}/debian/changelog.gz)
+add_custom_command(
+  OUTPUT ${changelog_gz}
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/debian/changelog
+          ${PROJECT_BINARY_DIR}/debian/changelog
+  COMMAND gzip -9nf ${PROJECT_BINARY_DIR}/debian/changelog
+  DEPENDS debian/changelog
+  VERBATIM)
+add_custom_target(gzipados ALL DEPENDS ${gzipados} ${changelog_gz})
+
+foreach(componente programa dev)
+  install(FILES debian/copyright ${changelog_gz}
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${pacote_${componente}}
+          COMPONENT ${componente} EXCLUDE_FROM_ALL)
+endforeach()
+
+# ---- The packages ----
+
+set(CPACK_PACKAGE_NAME ${pacote_programa})
+set(CPACK_PACKAGE_VENDOR "The confere_digitos authors")
+set(CPACK_PACKAGE_CONTACT "${mantenedor}")
+set(CPACK_GENERATOR DEB)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL programa dev)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/pastas_pacote.cmake)
+set(CPACK_DEBIAN_PACKAGE_SOURCE ${pacote_programa})
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+
+set(CPACK_DEBIAN_PROGRAMA_PACKAGE_NAME ${pacote_programa})
+set(CPACK_DEBIAN_PROGRAMA_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PROGRAMA_PACKAGE_SHLIBDEPS ON)
+set(CPACK_COMPONENT_PROGRAMA_DESCRIPTION
+    "checks Brazilian CPF numbers at the console
+Asks for a CPF number (in Portuguese), reads one line, checks the two
+modulo-11 check digits and says whether the number is valid, until a valid
+number has been typed; then waits for one key at the terminal. Punctuation
+and labels around the eleven digits are ignored. The exit status tells
+scripts whether a valid number was read.")
+
+set(CPACK_DEBIAN_DEV_PACKAGE_NAME ${pacote_dev})
+set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
+set(CPACK_COMPONENT_DEV_DESCRIPTION
+    "check of Brazilian CPF numbers for C and C++ programs
+The function confere_digitos tells whether a text holds a valid CPF number:
+eleven digits, not all the same, whose last two are the modulo-11 check
+digits of the others, whatever punctuation stands around them. It reads the
+text only, keeps no state and needs no heap. This package has its header,
+a static library, a CMake package (confere_digitos::cpf) and a pkg-config
+file.")
+
+include(CPack)

@@ -1,0 +1,54 @@
+// The check as its rules state it, one function per step: the reference that
+// the SSE2 form is held to, and the form every other machine takes.
+
+#include "cpf_formas.h"
+
+namespace {
+
+// Copies the digits of `texto` into `cpf`, in order, and returns how many
+// were there, at most digitos_cpf + 1: one past the limit is enough to refuse
+// the text, and no slot past the record's end is written.
+//   "123.456.789-09" -> 11, cpf = {1,2,3,4,5,6,7,8,9,0,9}
+//   "1234567890"     -> 10
+int junta_digitos(const char *texto, int (&cpf)[digitos_cpf]) {
+  int n = 0;
+  for (const char *p = texto; *p != '\0'; ++p) {
+    const auto c = static_cast<unsigned char>(*p);
+    if (c < '0' || c > '9') continue;
+    if (n == digitos_cpf) return n + 1;
+    cpf[n++] = c - '0';
+  }
+  return n;
+}
+
+// 111.111.111-11 and the like pass the check-digit sums but are no CPF.
+bool digitos_iguais(const int (&cpf)[digitos_cpf]) {
+  for (int k = 1; k < digitos_cpf; ++k)
+    if (cpf[k] != cpf[0]) return false;
+  return true;
+}
+
+// The check digit that follows the first `n` digits: their sum weighted n+1
+// for the first down to 2 for the last, modulo 11; a remainder of 0 or 1
+// gives 0, any other r gives 11 - r.
+//   123456789  -> 10*1 + 9*2 + ... + 2*9 = 210, remainder 1 -> 0
+//   1234567890 -> 11*1 + 10*2 + ... + 2*0 = 255, remainder 2 -> 9
+int digito_verificador(const int (&cpf)[digitos_cpf], int n) {
+  int soma = 0;
+  for (int k = 0; k < n; ++k) soma += cpf[k] * (n + 1 - k);
+  const int resto = soma % 11;
+  return resto < 2 ? 0 : 11 - resto;
+}
+
+}  // namespace
+
+int confere_simples(const char *cpfaux) {
+  int cpf[digitos_cpf];
+  if (junta_digitos(cpfaux, cpf) != digitos_cpf) return 0;
+  if (digitos_iguais(cpf)) return 0;
+  // The second sum takes the first check digit as typed: when it is wrong,
+  // the first comparison already refuses the number.
+  const int d1 = digito_verificador(cpf, 9);
+  const int d2 = digito_verificador(cpf, 10);
+  return d1 == cpf[9] && d2 == cpf[10] ? 1 : 0;
+}
