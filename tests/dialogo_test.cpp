@@ -10,15 +10,13 @@
 
 #include "previsto.h"
 #include "processo.h"
-#include "textos.h"
 
 namespace {
 
+using processo::NAO;
+using processo::OK;
+using processo::P;
 using processo::roda;
-
-const std::string P = pergunta;
-const std::string OK = cpf_ok;
-const std::string NAO = cpf_invalido;
 
 // The program as built, and with a buffer so small that lines cross its edge.
 const char *const programas[] = {processo::programa(), processo::programa_buffer16()};
