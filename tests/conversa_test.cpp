@@ -141,6 +141,38 @@ TEST(Conversa, PromptReachesAPipeBeforeAnyoneTypes) {
   EXPECT_EQ(status(pid), 0);
 }
 
+// The end of the input typed at a terminal (Ctrl+D), which can go on giving
+// lines after it: the program ends there, and reads no further.
+TEST(Conversa, EndTypedAtATerminalEndsTheDialogue) {
+  struct Caso {
+    int line;
+    const char *nome;
+    std::string teclas;
+  };
+  const Caso casos[] = {
+      {__LINE__, "Ctrl+D at the start of a line", "123.456.789-00\n\x04"},
+      // The first Ctrl+D hands the line over without a line feed, the second
+      // ends the input: the line is judged, and then the end is known.
+      {__LINE__, "Ctrl+D twice after a line without Enter", "123.456.789-00\x04\x04"},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.nome);
+    Pseudoterminal t;
+    Tubo out;
+    Tubo err;
+    const pid_t pid = inicia(t.escravo(), out.fd[1], err.fd[1]);
+    out.fecha(1);
+    err.fecha(1);
+    Leitura lido(out.fd[0]);
+    EXPECT_TRUE(lido.passa(P)) << lido.lido();
+    t.digita(c.teclas);
+    EXPECT_EQ(status(pid, 2s), 1) << "still reading after the end";
+    lido.ate_o_fim();
+    EXPECT_EQ(lido.lido(), P + NAO + P);
+    EXPECT_EQ(resto(err.fd[0]), "");
+  }
+}
+
 // The answers on a terminal while the lines come from a pipe held open.
 TEST(Conversa, PromptIsOnTheScreenBeforeTheLineIsSent) {
   Pseudoterminal t;
@@ -155,17 +187,47 @@ TEST(Conversa, PromptIsOnTheScreenBeforeTheLineIsSent) {
   EXPECT_EQ(status(pid), 0);
 }
 
-// On the screen a message starts on a line of its own, not after the prompt.
-TEST(Conversa, MessageAfterThePromptStartsOnANewLine) {
-  Pseudoterminal t;
-  const int diretorio = open("/", O_RDONLY | O_CLOEXEC);  // reading it fails
-  ASSERT_GE(diretorio, 0);
-  const pid_t pid = inicia(diretorio, t.escravo(), t.escravo());
-  close(diretorio);
-  EXPECT_TRUE(t.tela().ate("Is a directory\r\n")) << t.tela().lido();
-  EXPECT_EQ(t.tela().lido(),
-            na_tela(P + "\nconfere_digitos: nao foi possivel ler a entrada: Is a directory\n"));
-  EXPECT_EQ(status(pid), 1);
+// A message starts on a line of its own only where it would follow the
+// prompt on the same screen: standard output and standard error both the
+// terminal. Elsewhere the message, or the file that holds it, starts with it.
+TEST(Conversa, AMessageStartsOnANewLineOnlyAfterThePromptOnTheScreen) {
+  struct Caso {
+    int line;
+    bool saida_na_tela;
+    bool erros_na_tela;
+  };
+  const Caso casos[] = {
+      {__LINE__, true, true},
+      {__LINE__, true, false},
+      {__LINE__, false, true},
+  };
+  const std::string aviso = "confere_digitos: nao foi possivel ler a entrada: Is a directory\n";
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(testing::Message() << "line " << c.line);
+    Pseudoterminal t;
+    Tubo out;
+    Tubo err;
+    const int diretorio = open("/", O_RDONLY | O_CLOEXEC);  // reading it fails
+    ASSERT_GE(diretorio, 0);
+    const pid_t pid = inicia(diretorio, c.saida_na_tela ? t.escravo() : out.fd[1],
+                             c.erros_na_tela ? t.escravo() : err.fd[1]);
+    close(diretorio);
+    out.fecha(1);
+    err.fecha(1);
+    EXPECT_EQ(status(pid), 1);
+    const std::string saida = c.saida_na_tela ? "" : resto(out.fd[0]);
+    const std::string erros = c.erros_na_tela ? "" : resto(err.fd[0]);
+    t.tela().ate_o_fim(200ms);  // all it left on the screen: it has ended
+    if (c.saida_na_tela && c.erros_na_tela) {
+      EXPECT_EQ(t.tela().lido(), na_tela(P + "\n" + aviso));
+    } else if (c.saida_na_tela) {
+      EXPECT_EQ(t.tela().lido(), na_tela(P));
+      EXPECT_EQ(erros, aviso);
+    } else {
+      EXPECT_EQ(saida, P);
+      EXPECT_EQ(t.tela().lido(), na_tela(aviso));
+    }
+  }
 }
 
 // Whether `pid` sleeps, as in a read that waits for input.

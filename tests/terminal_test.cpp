@@ -251,6 +251,23 @@ TEST(EsperaTecla, AnyKeyEndsItUnseenWholeAndTerminalRestored) {
     if (c.pedacos.size() > 1) roda(c);
 }
 
+// The whole dialogue and the key wait under a small stack: the program's
+// large buffers are not on it.
+TEST(EsperaTecla, ASmallStackIsEnough) {
+  Terminal t;
+  processo::Partida partida;
+  partida.pilha = std::size_t{64} << 10;
+  t.inicia(partida);
+  if (!t.tela().ate(na_linha(pergunta)))
+    FAIL() << "no prompt; the signal that ended it (0: none): " << t.morte(0ms);
+  t.digita("123.456.789-00\r");
+  EXPECT_TRUE(t.tela().passa(na_linha(cpf_invalido))) << t.tela().lido();
+  EXPECT_TRUE(chega_a_espera(t));
+  t.digita("x");
+  EXPECT_EQ(t.status(), 0);
+  EXPECT_TRUE(t.modo_restaurado());
+}
+
 TEST(EsperaTecla, ReadsTheTerminalWhenInputIsAFile) {
   char nome[] = "/tmp/cpf_entrada_XXXXXX";
   const int fd = mkstemp(nome);
