@@ -155,6 +155,7 @@ TEST(Conversa, EndTypedAtATerminalEndsTheDialogue) {
       // ends the input: the line is judged, and then the end is known.
       {__LINE__, "Ctrl+D twice after a line without Enter", "123.456.789-00\x04\x04"},
   };
+  const std::string esperado = P + NAO + P;
   for (const Caso &c : casos) {
     SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.nome);
     Pseudoterminal t;
@@ -168,7 +169,7 @@ TEST(Conversa, EndTypedAtATerminalEndsTheDialogue) {
     t.digita(c.teclas);
     EXPECT_EQ(status(pid, 2s), 1) << "still reading after the end";
     lido.ate_o_fim();
-    EXPECT_EQ(lido.lido(), P + NAO + P);
+    EXPECT_EQ(lido.lido(), esperado);
     EXPECT_EQ(resto(err.fd[0]), "");
   }
 }
@@ -202,6 +203,7 @@ TEST(Conversa, AMessageStartsOnANewLineOnlyAfterThePromptOnTheScreen) {
       {__LINE__, false, true},
   };
   const std::string aviso = "confere_digitos: nao foi possivel ler a entrada: Is a directory\n";
+  const std::string apos_o_prompt = P + "\n" + aviso;
   for (const Caso &c : casos) {
     SCOPED_TRACE(testing::Message() << "line " << c.line);
     Pseudoterminal t;
@@ -219,7 +221,7 @@ TEST(Conversa, AMessageStartsOnANewLineOnlyAfterThePromptOnTheScreen) {
     const std::string erros = c.erros_na_tela ? "" : resto(err.fd[0]);
     t.tela().ate_o_fim(200ms);  // all it left on the screen: it has ended
     if (c.saida_na_tela && c.erros_na_tela) {
-      EXPECT_EQ(t.tela().lido(), na_tela(P + "\n" + aviso));
+      EXPECT_EQ(t.tela().lido(), na_tela(apos_o_prompt));
     } else if (c.saida_na_tela) {
       EXPECT_EQ(t.tela().lido(), na_tela(P));
       EXPECT_EQ(erros, aviso);

@@ -74,7 +74,7 @@ pid_t inicia(const Partida &partida) {
   liga(STDIN_FILENO, partida.entrada >= 0 ? partida.entrada : tty);
   liga(STDOUT_FILENO, partida.saida >= 0 ? partida.saida : tty);
   liga(STDERR_FILENO, partida.erros >= 0 ? partida.erros : tty);
-  auto *const args = const_cast<char *const *>(argv);
+  char *const *const args = const_cast<char *const *>(argv);
   if (partida.ambiente != nullptr)
     execve(partida.programa, args, const_cast<char *const *>(partida.ambiente));
   else
@@ -130,7 +130,8 @@ bool Leitura::passa(const std::string &texto, std::chrono::milliseconds prazo) {
 
 void Leitura::ate_o_fim(std::chrono::milliseconds prazo) {
   const auto fim = relogio::now() + prazo;
-  while (le(fim)) continue;
+  while (le(fim)) {
+  }
 }
 
 std::string resto(int fd, std::chrono::milliseconds prazo) {
@@ -228,7 +229,7 @@ Resultado roda(const std::string &entrada, const Opcoes &opcoes) {
 
   // Feeds the input and drains both outputs at once, so that neither side
   // can block the other, until all is closed or the deadline passes.
-  const auto fim = relogio::now() + 10s;
+  const auto fim = relogio::now() + std::chrono::seconds(10);
   Resultado r;
   Envio envio(entrada, opcoes);
   if (envio.vazio()) in.fecha(1);

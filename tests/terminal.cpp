@@ -11,12 +11,12 @@ namespace processo {
 
 Pseudoterminal::Pseudoterminal() {
   mestre_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-  char nome[PATH_MAX];
+  char caminho[PATH_MAX];
   if (mestre_ < 0 || grantpt(mestre_) != 0 || unlockpt(mestre_) != 0 ||
-      ptsname_r(mestre_, nome, sizeof nome) != 0)
+      ptsname_r(mestre_, caminho, sizeof caminho) != 0)
     throw std::runtime_error("posix_openpt");
-  nome_ = nome;
-  escravo_ = open(nome, O_RDWR | O_NOCTTY | O_CLOEXEC);
+  nome_ = caminho;
+  escravo_ = open(caminho, O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (escravo_ < 0) throw std::runtime_error("open");
   tela_ = Leitura(mestre_);
 }

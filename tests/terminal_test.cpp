@@ -398,7 +398,10 @@ template <std::size_t N>
 std::vector<ShellSinal> cada_shell_com(const int (&sinais)[N]) {
   std::vector<ShellSinal> casos;
   for (const char *const *shell : {dash, bash})
-    for (const int sinal : sinais) casos.push_back({shell, sinal});
+    std::transform(std::begin(sinais), std::end(sinais), std::back_inserter(casos),
+                   [shell](int sinal) {
+                     return ShellSinal{shell, sinal};
+                   });
   return casos;
 }
 
@@ -491,31 +494,31 @@ testing::AssertionResult termina_em_frente(Terminal &t, const termios &antes) {
 }
 
 TEST(Shell, KilledDuringTheWaitGivesTheModeBackAndDiesOfTheSignal) {
-  for (const auto &[shell, sinal] : cada_shell_com(mortais)) {
-    SCOPED_TRACE(testing::Message() << shell[0] << ", " << strsignal(sinal));
+  for (const ShellSinal &c : cada_shell_com(mortais)) {
+    SCOPED_TRACE(testing::Message() << c.shell[0] << ", " << strsignal(c.sinal));
     Terminal t;
     termios antes{};
-    EXPECT_TRUE(abre_shell(t, shell, antes));
+    EXPECT_TRUE(abre_shell(t, c.shell, antes));
     EXPECT_TRUE(roda_ate_a_espera(t));
-    EXPECT_TRUE(sinal_ao_trabalho(t, sinal));
-    EXPECT_TRUE(mostra_status(t, 128 + sinal));
+    EXPECT_TRUE(sinal_ao_trabalho(t, c.sinal));
+    EXPECT_TRUE(mostra_status(t, 128 + c.sinal));
     EXPECT_TRUE(mesmo_modo_do_shell(t, antes));
   }
 }
 
 TEST(Shell, StoppedAndBroughtBackTheWaitGoesOn) {
   constexpr int paradas[] = {SIGTSTP, SIGSTOP};
-  for (const auto &[shell, sinal] : cada_shell_com(paradas)) {
-    SCOPED_TRACE(testing::Message() << shell[0] << ", " << strsignal(sinal));
+  for (const ShellSinal &c : cada_shell_com(paradas)) {
+    SCOPED_TRACE(testing::Message() << c.shell[0] << ", " << strsignal(c.sinal));
     Terminal t;
     termios antes{};
-    EXPECT_TRUE(abre_shell(t, shell, antes));
+    EXPECT_TRUE(abre_shell(t, c.shell, antes));
     EXPECT_TRUE(roda_ate_a_espera(t));
-    EXPECT_TRUE(sinal_ao_trabalho(t, sinal));
+    EXPECT_TRUE(sinal_ao_trabalho(t, c.sinal));
     // SIGSTOP cannot be caught, and dash leaves the terminal as it is: what
     // is typed at the shell does not show while the job is stopped.
-    const bool eco = !(shell == dash && sinal == SIGSTOP);
-    EXPECT_TRUE(mostra_status(t, 128 + sinal, eco));
+    const bool eco = !(c.shell == dash && c.sinal == SIGSTOP);
+    EXPECT_TRUE(mostra_status(t, 128 + c.sinal, eco));
     EXPECT_TRUE(termina_em_frente(t, antes));
   }
 }
