@@ -67,8 +67,6 @@ class Terminal : public processo::Pseudoterminal {
     if (trabalho_ > 0 && getsid(trabalho_) == pid_) kill(-trabalho_, SIGKILL);
     if (pid_ > 0) processo::espera(pid_, 0ms);
   }
-  Terminal(const Terminal &) = delete;
-  Terminal &operator=(const Terminal &) = delete;
 
   // The program, with the terminal as its controlling terminal and on every
   // standard stream that `partida` leaves.
