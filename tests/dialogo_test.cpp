@@ -11,15 +11,13 @@
 #include "casos_dialogo.h"
 #include "previsto.h"
 #include "processo.h"
-#include "textos.h"
 
 namespace {
 
+using processo::NAO;
+using processo::OK;
+using processo::P;
 using processo::roda;
-
-const std::string P = pergunta;
-const std::string OK = cpf_ok;
-const std::string NAO = cpf_invalido;
 
 // The program as built, and with a buffer so small that lines cross its edge.
 const char *const programas[] = {processo::programa(), processo::programa_buffer16()};
@@ -110,11 +108,23 @@ TEST(Dialogo, ExactAcrossTheBufferEdge) {
 }
 
 TEST(Dialogo, UnwritableOutputIsNeverSuccess) {
-  for (const std::string entrada : {"123.456.789-09\n", "1\n2\n3\n"}) {
-    SCOPED_TRACE(entrada);
+  struct Caso {
+    int line;
+    std::string entrada;
+    const char *arquivo_entrada;
+  };
+  const Caso casos[] = {
+      {__LINE__, "123.456.789-09\n", nullptr},
+      {__LINE__, "1\n2\n3\n", nullptr},
+      // An endless input: once nobody can see the answers, no more is read.
+      {__LINE__, "", "/dev/zero"},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(testing::Message() << "line " << c.line);
     processo::Opcoes o;
+    o.arquivo_entrada = c.arquivo_entrada;
     o.arquivo_saida = "/dev/full";
-    const processo::Resultado r = roda(entrada, o);
+    const processo::Resultado r = roda(c.entrada, o);
     ASSERT_TRUE(r.terminou);
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.erros.find("No space left on device"), std::string::npos) << r.erros;
