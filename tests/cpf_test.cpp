@@ -438,7 +438,7 @@ TEST(CalculaDigitos, AgreesWithTheRuleOnGeneratedBases) {
   Gerador g;
   for (int i = 0; i < 20000; ++i) {
     std::string nove(9, '0');
-    for (char &d : nove) d = static_cast<char>('0' + g.ate(10));
+    std::generate(nove.begin(), nove.end(), [&g] { return static_cast<char>('0' + g.ate(10)); });
     const std::string numero = com_verificadores(nove);
     Saida<3> digitos;
     const std::string base = g.espalha(nove);
