@@ -67,6 +67,8 @@ void confere_auxiliares(const char *texto, int veredito) {
   const int diagnostico = diagnostica_cpf(texto);
   confirma(diagnostico >= CONFERE_VALIDO && diagnostico <= CONFERE_SEGUNDO_DIGITO);
   confirma((diagnostico == CONFERE_VALIDO) == (veredito == 1));
+  confirma((diagnostico == CONFERE_POUCOS_DIGITOS) == (digitos.size() < 11));
+  confirma((diagnostico == CONFERE_MUITOS_DIGITOS) == (digitos.size() > 11));
 
   // Written exactly when there are eleven digits, as the digits are, and
   // judged as the text is.
@@ -95,8 +97,7 @@ void confere_auxiliares(const char *texto, int veredito) {
   if (calculou == 0) confirma(do_texto.bytes[0] == '\0');
   if (digitos.size() < 9) return;
   // The first nine digits with their check digits make a valid number
-  // unless they are equal; eleven digits are valid exactly when they are
-  // such a number.
+  // unless they are equal.
   const std::string nove = digitos.substr(0, 9);
   Saida<3> dv;
   confirma(calcula_digitos(nove.c_str(), dv.bytes) == 1 && dv.inteira());
@@ -106,7 +107,17 @@ void confere_auxiliares(const char *texto, int veredito) {
   confirma(std::strcmp(dv_espalhado.bytes, dv.bytes) == 0);
   const bool iguais = nove.find_first_not_of(nove[0]) == std::string::npos;
   confirma(confere_digitos((nove + dv.bytes).c_str()) == (iguais ? 0 : 1));
-  if (onze) confirma(veredito == (!iguais && digitos.substr(9) == dv.bytes ? 1 : 0));
+  // Eleven digits are refused for the first reason that holds, and are
+  // valid when none does.
+  if (!onze) return;
+  int esperado = CONFERE_VALIDO;
+  if (digitos.find_first_not_of(digitos[0]) == std::string::npos)
+    esperado = CONFERE_DIGITOS_IGUAIS;
+  else if (digitos[9] != dv.bytes[0])
+    esperado = CONFERE_PRIMEIRO_DIGITO;
+  else if (digitos[10] != dv.bytes[1])
+    esperado = CONFERE_SEGUNDO_DIGITO;
+  confirma(diagnostico == esperado);
 }
 
 }  // namespace
