@@ -1,6 +1,7 @@
 // Speed against a floor, each pair measured in the same run:
 //  - the check over a mixed set of texts, beside a loop that only reads and
-//    sums the same bytes;
+//    sums the same bytes; the header's other functions likewise, the check
+//    digits over bases of nine digits;
 //  - the whole program on a million invalid lines through a pipe, beside cat;
 //  - the program's start and end for one valid line, beside a C program that
 //    prints one line.
@@ -97,6 +98,58 @@ void sobre_os_textos(benchmark::State &state) {
 }
 BENCHMARK(sobre_os_textos<confere_digitos>)->Name("confere_digitos/1000_textos");
 BENCHMARK(sobre_os_textos<soma_bytes>)->Name("soma_bytes/1000_textos");
+
+// ---- The header's other functions ----
+
+// A thousand bases of nine digits as people type them: bare, punctuated up to
+// the hyphen, with blanks, after a label.
+const std::vector<std::string> &bases_mistas() {
+  static const std::vector<std::string> bases = [] {
+    std::mt19937 g(semente);
+    std::vector<std::string> b;
+    for (int i = 0; i < 250; ++i) {
+      b.push_back(digitos_ao_acaso(g, 9));
+      b.push_back(pontuado(digitos_ao_acaso(g, 9)));
+      b.push_back(pontuado(digitos_ao_acaso(g, 9), ' ', ' '));
+      b.push_back("CPF: " + pontuado(digitos_ao_acaso(g, 9)));
+    }
+    return b;
+  }();
+  return bases;
+}
+
+template <int (*f)(const char *)>
+void sobre_as_bases(benchmark::State &state) {
+  const std::vector<std::string> &bases = bases_mistas();
+  for (auto _ : state)
+    for (const std::string &b : bases) benchmark::DoNotOptimize(f(b.c_str()));
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * bases.size()));
+}
+
+// Those that write an output, each into an array of its size.
+int calcula(const char *base) {
+  char digitos[3];
+  const int r = calcula_digitos(base, digitos);
+  benchmark::DoNotOptimize(digitos);
+  return r;
+}
+int compacta(const char *texto) {
+  char saida[12];
+  const int r = compacta_cpf(texto, saida);
+  benchmark::DoNotOptimize(saida);
+  return r;
+}
+int formata(const char *texto) {
+  char saida[15];
+  const int r = formata_cpf(texto, saida);
+  benchmark::DoNotOptimize(saida);
+  return r;
+}
+BENCHMARK(sobre_as_bases<calcula>)->Name("calcula_digitos/1000_bases");
+BENCHMARK(sobre_as_bases<soma_bytes>)->Name("soma_bytes/1000_bases");
+BENCHMARK(sobre_os_textos<compacta>)->Name("compacta_cpf/1000_textos");
+BENCHMARK(sobre_os_textos<formata>)->Name("formata_cpf/1000_textos");
+BENCHMARK(sobre_os_textos<diagnostica_cpf>)->Name("diagnostica_cpf/1000_textos");
 
 // ---- Whole programs ----
 
@@ -247,6 +300,10 @@ int main(int argc, char **argv) {
   benchmark::RunSpecifiedBenchmarks(&relatorio);
   std::printf("\nagainst the floor, same run\n");
   relatorio.razao("check / byte sum", "confere_digitos/1000_textos", "soma_bytes/1000_textos", 1.5);
+  relatorio.razao("check digits / byte sum", "calcula_digitos/1000_bases", "soma_bytes/1000_bases");
+  relatorio.razao("compacta / byte sum", "compacta_cpf/1000_textos", "soma_bytes/1000_textos");
+  relatorio.razao("formata / byte sum", "formata_cpf/1000_textos", "soma_bytes/1000_textos");
+  relatorio.razao("diagnosis / byte sum", "diagnostica_cpf/1000_textos", "soma_bytes/1000_textos");
   if (const double t = relatorio.tempo("confere_digitos/1000001_linhas"); t > 0)
     std::printf("%-36s %7.2f\n", "program, ns per line", t * 1e9 / (linhas_invalidas + 1));
   relatorio.razao("program / cat, per line", "confere_digitos/1000001_linhas", "cat/1000001_linhas",

@@ -1,6 +1,7 @@
 // The check on any bytes. Beside memory safety (the build adds ASan and
 // UBSan), its forms must agree, and the verdict must depend on the digits
-// alone: on neither the non-digits nor where they stand.
+// alone: on neither the non-digits nor where they stand. The header's other
+// functions must agree with it and with each other.
 
 #include <cstddef>
 #include <cstdint>
@@ -37,6 +38,81 @@ std::string espalhado(const std::string &digitos) {
   return t + separadores[i % sizeof separadores];
 }
 
+// An output of `N` bytes inside a larger buffer of a sentinel, which must
+// stay there: no function writes past its output's size.
+template <std::size_t N>
+struct Saida {
+  static constexpr char sentinela = '#';
+  char bytes[N + 16];
+  Saida() { std::memset(bytes, sentinela, sizeof bytes); }
+  bool inteira() const {
+    if (std::memchr(bytes, '\0', N) == nullptr) return false;
+    for (std::size_t i = N; i < sizeof bytes; ++i)
+      if (bytes[i] != sentinela) return false;
+    return true;
+  }
+};
+
+// The header's other functions on the text, held to the check and to each
+// other.
+void confere_auxiliares(const char *texto, int veredito) {
+  const std::string digitos = so_digitos(texto);
+  const int diagnostico = diagnostica_cpf(texto);
+  confirma(diagnostico >= CONFERE_VALIDO && diagnostico <= CONFERE_SEGUNDO_DIGITO);
+  confirma((diagnostico == CONFERE_VALIDO) == (veredito == 1));
+  confirma((diagnostico == CONFERE_POUCOS_DIGITOS) == (digitos.size() < 11));
+  confirma((diagnostico == CONFERE_MUITOS_DIGITOS) == (digitos.size() > 11));
+
+  // Written exactly when there are eleven digits, as the digits are, and
+  // judged as the text is.
+  Saida<12> compacto;
+  Saida<15> formatado;
+  const int compactou = compacta_cpf(texto, compacto.bytes);
+  const int formatou = formata_cpf(texto, formatado.bytes);
+  confirma(compacto.inteira() && formatado.inteira());
+  const bool onze = digitos.size() == 11;
+  confirma(compactou == (onze ? 1 : 0) && formatou == compactou);
+  if (onze) {
+    confirma(compacto.bytes == digitos && formatado.bytes == pontuado(digitos));
+    confirma(confere_digitos(compacto.bytes) == veredito);
+    confirma(confere_digitos(formatado.bytes) == veredito);
+    confirma(diagnostica_cpf(compacto.bytes) == diagnostico);
+    confirma(diagnostica_cpf(formatado.bytes) == diagnostico);
+  } else {
+    confirma(compacto.bytes[0] == '\0' && formatado.bytes[0] == '\0');
+  }
+
+  // Check digits for nine digits and for nothing else.
+  Saida<3> do_texto;
+  const int calculou = calcula_digitos(texto, do_texto.bytes);
+  confirma(do_texto.inteira());
+  confirma(calculou == (digitos.size() == 9 ? 1 : 0));
+  if (calculou == 0) confirma(do_texto.bytes[0] == '\0');
+  if (digitos.size() < 9) return;
+  // The first nine digits with their check digits make a valid number
+  // unless they are equal.
+  const std::string nove = digitos.substr(0, 9);
+  Saida<3> dv;
+  confirma(calcula_digitos(nove.c_str(), dv.bytes) == 1 && dv.inteira());
+  confirma(std::strlen(dv.bytes) == 2 && so_digitos(dv.bytes) == dv.bytes);
+  Saida<3> dv_espalhado;
+  confirma(calcula_digitos(espalhado(nove).c_str(), dv_espalhado.bytes) == 1);
+  confirma(std::strcmp(dv_espalhado.bytes, dv.bytes) == 0);
+  const bool iguais = nove.find_first_not_of(nove[0]) == std::string::npos;
+  confirma(confere_digitos((nove + dv.bytes).c_str()) == (iguais ? 0 : 1));
+  // Eleven digits are refused for the first reason that holds, and are
+  // valid when none does.
+  if (!onze) return;
+  int esperado = CONFERE_VALIDO;
+  if (digitos.find_first_not_of(digitos[0]) == std::string::npos)
+    esperado = CONFERE_DIGITOS_IGUAIS;
+  else if (digitos[9] != dv.bytes[0])
+    esperado = CONFERE_PRIMEIRO_DIGITO;
+  else if (digitos[10] != dv.bytes[1])
+    esperado = CONFERE_SEGUNDO_DIGITO;
+  confirma(diagnostico == esperado);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tamanho) {
@@ -57,6 +133,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tam
     confirma(confere_sse2(texto + i) == simples);
 #endif
   }
+  // The other functions on the exact-size copy too.
+  confere_auxiliares(texto, veredito);
   const std::string lido(texto);  // what the check sees: up to the first NUL
   std::free(texto);
 

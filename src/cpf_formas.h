@@ -2,7 +2,8 @@
 
 // The check's side that its own callers see, beside the public header: its
 // two forms, which the tests and the fuzzer hold to each other on every text,
-// and the block it reads, which a caller can lay a text out in.
+// the block it reads, which a caller can lay a text out in, and the plain
+// routine's steps, which the other functions of the header are made of.
 
 #include <cstddef>
 
@@ -16,6 +17,16 @@ inline constexpr std::size_t bloco = 16;
 // The reference: the rules step by step, with their weights. Every machine
 // can take it.
 int confere_simples(const char *cpfaux);
+
+// Its steps, with examples in cpf_simples.cpp: the header's other functions
+// are made of them, so that digits are gathered and weighted in one place.
+// The digits of `texto` into `cpf`, in order; how many, at most
+// digitos_cpf + 1 (more than the record holds).
+int junta_digitos(const char *texto, int (&cpf)[digitos_cpf]);
+// Whether the record's digits are all the same.
+bool digitos_iguais(const int (&cpf)[digitos_cpf]);
+// The check digit that follows the record's first `n` digits, n 9 or 10.
+int digito_verificador(const int (&cpf)[digitos_cpf], int n);
 
 #if defined(__SSE2__)
 // A block at a time with SSE2; confere_digitos takes it where there is SSE2

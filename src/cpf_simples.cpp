@@ -1,9 +1,8 @@
 // The check as its rules state it, one function per step: the reference that
-// the SSE2 form is held to, and the form every other machine takes.
+// the SSE2 form is held to, and the form every other machine takes. The
+// steps serve the header's other functions too (cpf_auxiliares.cpp).
 
 #include "cpf_formas.h"
-
-namespace {
 
 // Copies the digits of `texto` into `cpf`, in order, and returns how many
 // were there, at most digitos_cpf + 1: one past the limit is enough to refuse
@@ -39,8 +38,6 @@ int digito_verificador(const int (&cpf)[digitos_cpf], int n) {
   const int resto = soma % 11;
   return resto < 2 ? 0 : 11 - resto;
 }
-
-}  // namespace
 
 int confere_simples(const char *cpfaux) {
   int cpf[digitos_cpf];

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -238,7 +239,213 @@ TEST(ConfereDigitos, JudgesGeneratedTexts) {
                                 static_cast<char>(g.ate(256)), static_cast<char>(g.ate(256)));
     for (const Forma &f : formas)
       EXPECT_EQ(f.confere(p), veredito) << f.nome << " on " << testing::PrintToString(texto);
+    EXPECT_EQ(diagnostica_cpf(p) == CONFERE_VALIDO, veredito == 1)
+        << "diagnostica_cpf on " << testing::PrintToString(texto);
     if (testing::Test::HasFailure()) return;  // one text shows the fault
+  }
+}
+
+// ---- The header's other functions ----
+
+// An output of `N` bytes, then more: every byte starts as a sentinel, so that
+// a missing terminator and a byte written past the size both show.
+template <std::size_t N>
+class Saida {
+ public:
+  Saida() { bytes_.fill(sentinela); }
+  char *dados() { return bytes_.data(); }
+  // What was written, up to its terminator within the N bytes.
+  std::string texto() const {
+    const void *nul = std::memchr(bytes_.data(), '\0', N);
+    if (nul == nullptr) return "(no NUL within the output)";
+    return std::string(bytes_.data(), static_cast<const char *>(nul));
+  }
+  bool intacta_depois() const {
+    return std::all_of(bytes_.begin() + N, bytes_.end(), [](char c) { return c == sentinela; });
+  }
+
+ private:
+  static constexpr char sentinela = '#';
+  std::array<char, N + 16> bytes_{};
+};
+
+template <std::size_t N>
+void confere_saida(const Saida<N> &saida, const std::string &esperado) {
+  EXPECT_EQ(saida.texto(), esperado);
+  EXPECT_TRUE(saida.intacta_depois()) << "written past its " << N << " bytes";
+}
+
+TEST(CalculaDigitos, GivesTheCheckDigitsOfNineDigits) {
+  struct CasoBase {
+    int line;
+    std::string base;
+    int retorno;
+    const char *digitos;
+  };
+  const CasoBase casos_base[] = {
+      // Each remainder that decides a digit: 0, 1 and 10 among them.
+      {__LINE__, "123.456.789", 1, "09"},  // s1 = 210, r1 = 1; s2 = 255, r2 = 2
+      {__LINE__, "111.444.777", 1, "35"},  // r1 = 8, r2 = 6
+      {__LINE__, "987654321", 1, "00"},    // r1 = 0, r2 = 1
+      {__LINE__, "000000001", 1, "91"},    // s1 = 2, r1 = 2; s2 = 21, r2 = 10
+      {__LINE__, "000000019", 1, "10"},    // s1 = 21, r1 = 10; s2 = 33, r2 = 0
+      // Nine equal digits get the digits their sums make: the same again.
+      {__LINE__, "000000000", 1, "00"},
+      {__LINE__, "111.111.111", 1, "11"},
+      {__LINE__, "999999999", 1, "99"},
+      // Non-digits are skipped wherever they stand, whatever they are.
+      {__LINE__, "CPF: 123.456.789-", 1, "09"},
+      {__LINE__,
+       "1 2 3/4\xff"
+       "5\x80"
+       "6:7a8\t9",
+       1, "09"},
+      {__LINE__, std::string(1000, '.') + "123456789" + std::string(1000, ' '), 1, "09"},
+      // Not nine digits: nothing to compute.
+      {__LINE__, "", 0, ""},
+      {__LINE__, "abc.def.ghi", 0, ""},
+      {__LINE__, "12345678", 0, ""},
+      {__LINE__, "1234567890", 0, ""},
+      {__LINE__, "123.456.789-09", 0, ""},
+  };
+  for (const CasoBase &c : casos_base) {
+    SCOPED_TRACE(testing::Message() << "line " << c.line << ": \"" << c.base << '"');
+    Saida<3> digitos;
+    EXPECT_EQ(calcula_digitos(c.base.c_str(), digitos.dados()), c.retorno);
+    confere_saida(digitos, c.digitos);
+  }
+}
+
+TEST(CompactaEFormata, WriteElevenDigitsBareAndPunctuated) {
+  struct CasoSaida {
+    int line;
+    std::string texto;
+    int retorno;
+    const char *compacto;
+    const char *formatado;
+  };
+  const CasoSaida casos_saida[] = {
+      {__LINE__, "123.456.789-09", 1, "12345678909", "123.456.789-09"},
+      {__LINE__, "12345678909", 1, "12345678909", "123.456.789-09"},
+      {__LINE__, "111.444.777-35", 1, "11144477735", "111.444.777-35"},
+      {__LINE__, "98765432100", 1, "98765432100", "987.654.321-00"},
+      {__LINE__, "CPF: 123.456.789-09 ", 1, "12345678909", "123.456.789-09"},
+      {__LINE__,
+       "1 2 3/4\xff"
+       "5\x80"
+       "6:7a8\t9-0.9",
+       1, "12345678909", "123.456.789-09"},
+      {__LINE__, std::string(1000, '.') + "12345678909" + std::string(1000, '.'), 1, "12345678909",
+       "123.456.789-09"},
+      // Valid or not is the check's question: any eleven digits are written.
+      {__LINE__, "123.456.789-00", 1, "12345678900", "123.456.789-00"},
+      {__LINE__, "000.000.000-00", 1, "00000000000", "000.000.000-00"},
+      // Not eleven digits.
+      {__LINE__, "", 0, "", ""},
+      {__LINE__, "abc.def.ghi-jk", 0, "", ""},
+      {__LINE__, "1234567890", 0, "", ""},
+      {__LINE__, "123456789090", 0, "", ""},
+      {__LINE__, std::string(1000, '7'), 0, "", ""},
+  };
+  for (const CasoSaida &c : casos_saida) {
+    SCOPED_TRACE(testing::Message() << "line " << c.line << ": \"" << c.texto << '"');
+    Saida<12> compacto;
+    EXPECT_EQ(compacta_cpf(c.texto.c_str(), compacto.dados()), c.retorno);
+    confere_saida(compacto, c.compacto);
+    Saida<15> formatado;
+    EXPECT_EQ(formata_cpf(c.texto.c_str(), formatado.dados()), c.retorno);
+    confere_saida(formatado, c.formatado);
+  }
+}
+
+// The values are fixed: programs built against an earlier version have them
+// compiled in.
+static_assert(CONFERE_VALIDO == 0 && CONFERE_POUCOS_DIGITOS == 1 && CONFERE_MUITOS_DIGITOS == 2 &&
+                  CONFERE_DIGITOS_IGUAIS == 3 && CONFERE_PRIMEIRO_DIGITO == 4 &&
+                  CONFERE_SEGUNDO_DIGITO == 5,
+              "the diagnoses' values are part of the interface");
+
+TEST(DiagnosticaCpf, SaysWhyATextIsRefused) {
+  struct CasoDiagnostico {
+    int line;
+    std::string texto;
+    int diagnostico;
+  };
+  const CasoDiagnostico casos_diagnostico[] = {
+      {__LINE__, "123.456.789-09", CONFERE_VALIDO},
+      {__LINE__, "111.444.777-35", CONFERE_VALIDO},
+      {__LINE__, "98765432100", CONFERE_VALIDO},  // remainders 0 and 1
+      {__LINE__, "00000000191", CONFERE_VALIDO},  // remainders 2 and 10
+      {__LINE__, "00000001910", CONFERE_VALIDO},  // remainders 10 and 0
+      {__LINE__, "CPF: 123 456 789/09", CONFERE_VALIDO},
+      // The count comes first, whatever the digits.
+      {__LINE__, "", CONFERE_POUCOS_DIGITOS},
+      {__LINE__, "abc.def.ghi-jk", CONFERE_POUCOS_DIGITOS},
+      {__LINE__, "1234567890", CONFERE_POUCOS_DIGITOS},
+      {__LINE__, "0000000000", CONFERE_POUCOS_DIGITOS},
+      {__LINE__, "123456789090", CONFERE_MUITOS_DIGITOS},
+      {__LINE__, "000000000000", CONFERE_MUITOS_DIGITOS},
+      {__LINE__, std::string(1000, '1'), CONFERE_MUITOS_DIGITOS},
+      // Then the repetition, whose check digits add up.
+      {__LINE__, "000.000.000-00", CONFERE_DIGITOS_IGUAIS},
+      {__LINE__, "111.111.111-11", CONFERE_DIGITOS_IGUAIS},
+      {__LINE__, "999.999.999-99", CONFERE_DIGITOS_IGUAIS},
+      // Then the first check digit, whatever the second.
+      {__LINE__, "123.456.789-19", CONFERE_PRIMEIRO_DIGITO},
+      {__LINE__, "123.456.789-17", CONFERE_PRIMEIRO_DIGITO},  // the second right for it
+      {__LINE__, "987.654.321-10", CONFERE_PRIMEIRO_DIGITO},  // remainder 0 wants 0
+      {__LINE__, "000.000.019-00", CONFERE_PRIMEIRO_DIGITO},  // remainder 10 wants 1
+      // Then the second.
+      {__LINE__, "123.456.789-00", CONFERE_SEGUNDO_DIGITO},
+      {__LINE__, "987.654.321-01", CONFERE_SEGUNDO_DIGITO},  // remainder 1 wants 0
+      {__LINE__, "000.000.001-90", CONFERE_SEGUNDO_DIGITO},  // remainder 10 wants 1
+      {__LINE__, "CPF: 123.456.789-08", CONFERE_SEGUNDO_DIGITO},
+  };
+  for (const CasoDiagnostico &c : casos_diagnostico) {
+    SCOPED_TRACE(testing::Message() << "line " << c.line << ": \"" << c.texto << '"');
+    EXPECT_EQ(diagnostica_cpf(c.texto.c_str()), c.diagnostico);
+    confere_em_todas(c.texto.c_str(), c.diagnostico == CONFERE_VALIDO ? 1 : 0);
+  }
+}
+
+// The check's own table: valid exactly when the diagnosis says so.
+TEST(DiagnosticaCpf, CallsValidWhatTheCheckAccepts) {
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(testing::Message() << "line " << c.line << ": \"" << c.texto << '"');
+    EXPECT_EQ(diagnostica_cpf(c.texto.c_str()) == CONFERE_VALIDO, c.veredito == 1);
+  }
+}
+
+// No text at all is answered as the empty text, and the outputs are still
+// written.
+TEST(TodasAsFuncoes, TakeNullAsTheEmptyText) {
+  EXPECT_EQ(confere_digitos(nullptr), 0);
+  EXPECT_EQ(diagnostica_cpf(nullptr), CONFERE_POUCOS_DIGITOS);
+  Saida<3> digitos;
+  EXPECT_EQ(calcula_digitos(nullptr, digitos.dados()), 0);
+  confere_saida(digitos, "");
+  Saida<12> compacto;
+  EXPECT_EQ(compacta_cpf(nullptr, compacto.dados()), 0);
+  confere_saida(compacto, "");
+  Saida<15> formatado;
+  EXPECT_EQ(formata_cpf(nullptr, formatado.dados()), 0);
+  confere_saida(formatado, "");
+}
+
+// Nine digits drawn at random, spread among other bytes: their check digits
+// are the rule's, and the number they make is valid unless all are equal.
+TEST(CalculaDigitos, AgreesWithTheRuleOnGeneratedBases) {
+  Gerador g;
+  for (int i = 0; i < 20000; ++i) {
+    std::string nove(9, '0');
+    std::generate(nove.begin(), nove.end(), [&g] { return static_cast<char>('0' + g.ate(10)); });
+    const std::string numero = com_verificadores(nove);
+    Saida<3> digitos;
+    const std::string base = g.espalha(nove);
+    ASSERT_EQ(calcula_digitos(base.c_str(), digitos.dados()), 1) << base;
+    ASSERT_EQ(digitos.texto(), numero.substr(9)) << base;
+    const bool iguais = nove.find_first_not_of(nove[0]) == std::string::npos;
+    ASSERT_EQ(confere_digitos((base + digitos.texto()).c_str()), iguais ? 0 : 1) << base;
   }
 }
 

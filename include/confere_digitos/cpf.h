@@ -1,16 +1,61 @@
 #pragma once
 
-// C linkage: C programs call the check as well as C++ ones.
+/* C linkage: C programs call the check as well as C++ ones. The header is
+   plain C89, so that any C compiler takes it.
+
+   Every function reads its text up to the NUL and nothing else, keeps
+   nothing between calls, needs no heap, and may be called from any number
+   of threads at once. Only the digits '0' to '9' of a text count: every
+   other byte (points, hyphens, blanks, a label) is skipped wherever it
+   stands. A null pointer for the text is taken as the empty text. An output
+   must be an array of at least the size its parameter gives. */
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-// Whether `cpfaux` (a NUL-terminated line as typed) holds a valid CPF number:
-// exactly eleven digits, not all the same, whose last two are the modulo-11
-// check digits of the others. Every non-digit is skipped, so the usual
-// punctuation, blanks or a label around the number do not matter.
-// Returns 1 for a valid number, 0 otherwise. Reads the text only.
+/* Whether `cpfaux` (a NUL-terminated line as typed) holds a valid CPF
+   number: exactly eleven digits, not all the same, whose last two are the
+   modulo-11 check digits of the others.
+   Returns 1 for a valid number, 0 otherwise.
+     confere_digitos("123.456.789-09") == 1
+     confere_digitos("123.456.789-00") == 0 */
 int confere_digitos(const char *cpfaux);
+
+/* The two check digits of the nine digits that `base` holds: writes them
+   and a NUL to `digitos` and returns 1. When `base` holds any other number
+   of digits, writes an empty string and returns 0. Nine equal digits get
+   their check digits too, but the number they make is refused by
+   confere_digitos.
+     calcula_digitos("123.456.789", d) == 1, d = "09" */
+int calcula_digitos(const char *base, char digitos[3]);
+
+/* The eleven digits of `cpfaux`, bare: writes them and a NUL to `saida` and
+   returns 1. When the text holds any other number of digits, writes an
+   empty string and returns 0. Whether the number is valid is
+   confere_digitos's question.
+     compacta_cpf("CPF: 123.456.789-09", s) == 1, s = "12345678909" */
+int compacta_cpf(const char *cpfaux, char saida[12]);
+
+/* The same as compacta_cpf, written as ddd.ddd.ddd-dd.
+     formata_cpf("12345678909", s) == 1, s = "123.456.789-09" */
+int formata_cpf(const char *cpfaux, char saida[15]);
+
+/* Why a text is or is not a valid number: diagnostica_cpf's answers, the
+   first that applies in this order. */
+enum confere_diagnostico {
+  CONFERE_VALIDO = 0,          /* a valid number */
+  CONFERE_POUCOS_DIGITOS = 1,  /* fewer than eleven digits */
+  CONFERE_MUITOS_DIGITOS = 2,  /* more than eleven digits */
+  CONFERE_DIGITOS_IGUAIS = 3,  /* eleven equal digits */
+  CONFERE_PRIMEIRO_DIGITO = 4, /* the first check digit is wrong */
+  CONFERE_SEGUNDO_DIGITO = 5   /* the first is right, the second wrong */
+};
+
+/* Why `cpfaux` is or is not a valid number: one of the constants above.
+   confere_digitos(t) is 1 exactly when diagnostica_cpf(t) is CONFERE_VALIDO.
+     diagnostica_cpf("123.456.789-09") == CONFERE_VALIDO
+     diagnostica_cpf("123.456.789-00") == CONFERE_SEGUNDO_DIGITO */
+int diagnostica_cpf(const char *cpfaux);
 
 #ifdef __cplusplus
 }

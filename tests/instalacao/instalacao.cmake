@@ -18,11 +18,12 @@ function(roda)
   set(saida "${s}" PARENT_SCOPE)
 endfunction()
 
-# The program must judge both numbers right: 1 for the valid, 0 for the other.
+# The program's answers must be those worked out by hand from the rules.
 function(confere programa)
   roda(${programa})
-  if(NOT saida STREQUAL "1 0\n")
-    message(FATAL_ERROR "${programa} printed '${saida}' instead of '1 0'")
+  file(READ ${FONTES}/usa_cpf.esperado esperado)
+  if(NOT saida STREQUAL esperado)
+    message(FATAL_ERROR "${programa} printed:\n${saida}instead of:\n${esperado}")
   endif()
 endfunction()
 
@@ -76,8 +77,8 @@ elseif(ETAPA STREQUAL "instalado_pkgconfig")
   roda(${PKG_CONFIG} --cflags --libs confere_digitos)
   separate_arguments(pc UNIX_COMMAND "${saida}")
   separate_arguments(flags UNIX_COMMAND "${FLAGS}")
-  # The header must be plain ISO C.
-  roda(${CC} ${flags} -std=c99 -pedantic-errors ${FONTES}/usa_cpf.c ${pc}
+  # The header must be plain ISO C, back to C89.
+  roda(${CC} ${flags} -std=c89 -pedantic-errors ${FONTES}/usa_cpf.c ${pc}
        -o ${PASTA}/usa_cpf_pkgconfig)
   confere(${PASTA}/usa_cpf_pkgconfig)
 

@@ -1,5 +1,8 @@
 /* A C program that uses the check as another project would: through the
-   installed header and library, or the project added as a subdirectory. */
+   installed header and library, or the project added as a subdirectory. It
+   calls every function of the header on a few texts and prints what each
+   answers, for the test to compare with usa_cpf.esperado. Plain C89, as the
+   header is. */
 #include <confere_digitos/cpf.h>
 #include <stdio.h>
 
@@ -9,7 +12,61 @@
 #error "the program's internal headers are reachable"
 #endif
 
+static const char *nome(int diagnostico) {
+  switch (diagnostico) {
+    case CONFERE_VALIDO:
+      return "CONFERE_VALIDO";
+    case CONFERE_POUCOS_DIGITOS:
+      return "CONFERE_POUCOS_DIGITOS";
+    case CONFERE_MUITOS_DIGITOS:
+      return "CONFERE_MUITOS_DIGITOS";
+    case CONFERE_DIGITOS_IGUAIS:
+      return "CONFERE_DIGITOS_IGUAIS";
+    case CONFERE_PRIMEIRO_DIGITO:
+      return "CONFERE_PRIMEIRO_DIGITO";
+    case CONFERE_SEGUNDO_DIGITO:
+      return "CONFERE_SEGUNDO_DIGITO";
+    default:
+      return "?";
+  }
+}
+
+/* The text's first nine digits (fewer if it has fewer): the base whose check
+   digits calcula_digitos gives. */
+static void primeiros_nove(const char *texto, char base[10]) {
+  int n = 0;
+  for (; *texto != '\0' && n < 9; ++texto)
+    if (*texto >= '0' && *texto <= '9') base[n++] = *texto;
+  base[n] = '\0';
+}
+
+/* Every function on `texto`; a null pointer is shown as (nulo), and its base
+   is the null pointer too. */
+static void mostra(const char *texto) {
+  char base[10];
+  char digitos[3];
+  char compacto[12];
+  char formatado[15];
+  int r;
+  const int d = diagnostica_cpf(texto);
+
+  printf("%s\n", texto != NULL ? texto : "(nulo)");
+  printf("  confere_digitos %d\n", confere_digitos(texto));
+  printf("  diagnostica_cpf %d %s\n", d, nome(d));
+  r = compacta_cpf(texto, compacto);
+  printf("  compacta_cpf %d \"%s\"\n", r, compacto);
+  r = formata_cpf(texto, formatado);
+  printf("  formata_cpf %d \"%s\"\n", r, formatado);
+  if (texto != NULL) primeiros_nove(texto, base);
+  r = calcula_digitos(texto != NULL ? base : NULL, digitos);
+  printf("  calcula_digitos(\"%s\") %d \"%s\"\n", texto != NULL ? base : "(nulo)", r, digitos);
+}
+
 int main(void) {
-  printf("%d %d\n", confere_digitos("123.456.789-09"), confere_digitos("123.456.789-00"));
+  static const char *const textos[] = {
+      "123.456.789-09", "111.444.777-35", "12345678909",    "1234567890",
+      "123456789090",   "111.111.111-11", "123.456.789-00", NULL};
+  unsigned i;
+  for (i = 0; i < sizeof textos / sizeof textos[0]; ++i) mostra(textos[i]);
   return 0;
 }

@@ -1,0 +1,68 @@
+// The header's functions beside the check: the check digits of nine digits,
+// a number's digits bare or punctuated, and why a text is refused. All are
+// made of the plain routine's steps, and none calls the check.
+
+#include "confere_digitos/cpf.h"
+#include "cpf_formas.h"
+
+namespace {
+
+// A null pointer is no text, answered as the empty one: the outputs are
+// still written, empty.
+const char *ou_vazio(const char *texto) { return texto != nullptr ? texto : ""; }
+
+char caractere(int digito) { return static_cast<char>('0' + digito); }
+
+}  // namespace
+
+int calcula_digitos(const char *base, char digitos[3]) {
+  int cpf[digitos_cpf];
+  digitos[0] = '\0';
+  if (junta_digitos(ou_vazio(base), cpf) != 9) return 0;
+  // The second check digit weighs the first as well.
+  cpf[9] = digito_verificador(cpf, 9);
+  cpf[10] = digito_verificador(cpf, 10);
+  digitos[0] = caractere(cpf[9]);
+  digitos[1] = caractere(cpf[10]);
+  digitos[2] = '\0';
+  return 1;
+}
+
+int compacta_cpf(const char *cpfaux, char saida[12]) {
+  int cpf[digitos_cpf];
+  saida[0] = '\0';
+  if (junta_digitos(ou_vazio(cpfaux), cpf) != digitos_cpf) return 0;
+  for (int k = 0; k < digitos_cpf; ++k) saida[k] = caractere(cpf[k]);
+  saida[digitos_cpf] = '\0';
+  return 1;
+}
+
+//   12345678909 -> 123.456.789-09
+int formata_cpf(const char *cpfaux, char saida[15]) {
+  int cpf[digitos_cpf];
+  saida[0] = '\0';
+  if (junta_digitos(ou_vazio(cpfaux), cpf) != digitos_cpf) return 0;
+  char *p = saida;
+  for (int k = 0; k < digitos_cpf; ++k) {
+    if (k == 3 || k == 6) *p++ = '.';
+    if (k == 9) *p++ = '-';
+    *p++ = caractere(cpf[k]);
+  }
+  *p = '\0';
+  return 1;
+}
+
+// The check's own steps in its order, each refusal named: the count first,
+// then the repetition, then the check digits in turn.
+int diagnostica_cpf(const char *cpfaux) {
+  int cpf[digitos_cpf];
+  const int n = junta_digitos(ou_vazio(cpfaux), cpf);
+  if (n < digitos_cpf) return CONFERE_POUCOS_DIGITOS;
+  if (n > digitos_cpf) return CONFERE_MUITOS_DIGITOS;
+  if (digitos_iguais(cpf)) return CONFERE_DIGITOS_IGUAIS;
+  if (digito_verificador(cpf, 9) != cpf[9]) return CONFERE_PRIMEIRO_DIGITO;
+  // As the check does, the second sum takes the first check digit as typed,
+  // which is right by now.
+  if (digito_verificador(cpf, 10) != cpf[10]) return CONFERE_SEGUNDO_DIGITO;
+  return CONFERE_VALIDO;
+}
