@@ -12,6 +12,10 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 # lays them down gzipped in that component's package.
 set(paginas_programa man/confere_digitos.1 man/pt_BR/confere_digitos.1)
 set(paginas_dev man/confere_digitos.3 man/pt_BR/confere_digitos.3)
+# The dev page's other names, one for each other function of the header, so
+# that `man formata_cpf` finds it in either language: plain, pages that read
+# it (below); in the package, links to it (pacotes.cmake).
+set(apelidos_dev calcula_digitos.3 compacta_cpf.3 formata_cpf.3 diagnostica_cpf.3)
 
 # Where a man page goes: man/[language/]name.N to MANDIR/[language/]manN.
 function(destino_da_pagina pagina destino)
@@ -55,7 +59,18 @@ install(FILES ${PROJECT_BINARY_DIR}/confere_digitos.pc
 
 # ---- The man pages, plain ----
 
-foreach(pagina IN LISTS paginas_programa paginas_dev)
-  destino_da_pagina(${pagina} destino)
-  install(FILES ${pagina} DESTINATION ${destino} COMPONENT direto)
+foreach(componente programa dev)
+  foreach(pagina IN LISTS paginas_${componente})
+    destino_da_pagina(${pagina} destino)
+    install(FILES ${pagina} DESTINATION ${destino} COMPONENT direto)
+    # `.so` names the page from the top of its language's tree: man3/name.3.
+    cmake_path(GET destino FILENAME secao)
+    cmake_path(GET pagina FILENAME nome)
+    cmake_path(GET pagina PARENT_PATH pasta)
+    foreach(apelido IN LISTS apelidos_${componente})
+      set(arquivo ${PROJECT_BINARY_DIR}/${pasta}/${apelido})
+      file(CONFIGURE OUTPUT ${arquivo} CONTENT ".so ${secao}/${nome}\n")
+      install(FILES ${arquivo} DESTINATION ${destino} COMPONENT direto)
+    endforeach()
+  endforeach()
 endforeach()

@@ -33,6 +33,15 @@ foreach(componente programa dev)
     list(APPEND gzipados ${gz})
     destino_da_pagina(${pagina} destino)
     install(FILES ${gz} DESTINATION ${destino} COMPONENT ${componente} EXCLUDE_FROM_ALL)
+    # The page's other names as links beside it, the form Debian prefers to
+    # `.so` pages; installed as links.
+    cmake_path(GET gz FILENAME nome_gz)
+    file(MAKE_DIRECTORY ${pasta})
+    foreach(apelido IN LISTS apelidos_${componente})
+      file(CREATE_LINK ${nome_gz} ${pasta}/${apelido}.gz SYMBOLIC)
+      install(FILES ${pasta}/${apelido}.gz DESTINATION ${destino} COMPONENT ${componente}
+              EXCLUDE_FROM_ALL)
+    endforeach()
   endforeach()
 endforeach()
 

@@ -3,7 +3,8 @@
 #   instalado_pkgconfig  usa_cpf.c compiled with what pkg-config says of it
 #   instalado_cmake      usa_cpf.c built by a C project, find_package(confere_digitos 1)
 #   subprojeto           the same project with these sources as a subdirectory
-#   paginas_man          every man page through man(1), which must not warn
+#   paginas_man          every installed man page through man(1), which must not warn
+#                        and must find it by its name
 
 set(raiz ${PASTA}/raiz)
 
@@ -58,6 +59,12 @@ if(ETAPA STREQUAL "instala")
       ${MANDIR}/pt_BR/man3/confere_digitos.3
       ${DOCDIR}/LICENSE
       ${DOCDIR}/NEWS.md)
+  # The check's page by the name of each other function too.
+  foreach(pasta man3 pt_BR/man3)
+    foreach(funcao calcula_digitos compacta_cpf formata_cpf diagnostica_cpf)
+      list(APPEND esperados ${MANDIR}/${pasta}/${funcao}.3)
+    endforeach()
+  endforeach()
   file(GLOB_RECURSE instalados RELATIVE ${raiz} ${raiz}/*)
   list(SORT instalados)
   list(SORT esperados)
@@ -90,13 +97,26 @@ elseif(ETAPA STREQUAL "subprojeto")
              "-DCMAKE_CXX_FLAGS=${FLAGS}")
 
 elseif(ETAPA STREQUAL "paginas_man")
+  # Each page read as man reads it, from the top of its language's tree, where
+  # a `.so` line finds the page it names: no warning, and `man` finds it by its
+  # name and shows that same text, which names it.
   set(ENV{LC_ALL} C.UTF-8)
-  foreach(pagina man/confere_digitos.1 man/pt_BR/confere_digitos.1 man/confere_digitos.3
-                 man/pt_BR/confere_digitos.3)
-    execute_process(COMMAND ${MAN} --warnings -l ${PROJETO}/${pagina} RESULT_VARIABLE r
-                    OUTPUT_QUIET ERROR_VARIABLE avisos)
+  set(topo ${raiz}/${MANDIR})
+  file(GLOB_RECURSE paginas RELATIVE ${topo} ${topo}/*)
+  foreach(pagina IN LISTS paginas)
+    # [language/]manN/name.N
+    string(REGEX MATCH "^(.*/|)man([^/]+)/(.+)\\.[^.]+$" _ ${pagina})
+    set(arvore ${topo}/${CMAKE_MATCH_1})
+    set(secao ${CMAKE_MATCH_2})
+    set(nome ${CMAKE_MATCH_3})
+    execute_process(COMMAND ${MAN} --warnings -l ${topo}/${pagina} WORKING_DIRECTORY ${arvore}
+                    RESULT_VARIABLE r OUTPUT_VARIABLE texto ERROR_VARIABLE avisos)
     if(NOT r EQUAL 0 OR NOT avisos STREQUAL "")
       message(FATAL_ERROR "man --warnings -l ${pagina} (status ${r}):\n${avisos}")
+    endif()
+    roda(${MAN} -M ${arvore} ${secao} ${nome})
+    if(NOT saida STREQUAL texto OR NOT texto MATCHES "${nome}")
+      message(FATAL_ERROR "man -M ${arvore} ${secao} ${nome} does not show ${pagina}:\n${saida}")
     endif()
   endforeach()
 
