@@ -92,9 +92,12 @@ set(CPACK_COMPONENT_DEV_DESCRIPTION
     "check of Brazilian CPF numbers for C and C++ programs
 The function confere_digitos tells whether a text holds a valid CPF number:
 eleven digits, not all the same, whose last two are the modulo-11 check
-digits of the others, whatever punctuation stands around them. It reads the
-text only, keeps no state and needs no heap. This package has its header,
-a static library, a CMake package (confere_digitos::cpf), a pkg-config file
-and the manual page confere_digitos(3).")
+digits of the others, whatever punctuation stands around them. Beside it,
+calcula_digitos gives the check digits of nine digits, compacta_cpf and
+formata_cpf write a number's digits bare or punctuated, and diagnostica_cpf
+tells why a text is refused. They read the text only, keep no state and need
+no heap. This package has their header, a static library, a CMake package
+(confere_digitos::cpf), a pkg-config file and the manual page
+confere_digitos(3), under each function's name.")
 
 include(CPack)
