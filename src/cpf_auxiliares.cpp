@@ -15,10 +15,15 @@ char caractere(int digito) { return static_cast<char>('0' + digito); }
 
 }  // namespace
 
+// Each function reads its text whole before it writes a byte, so that the
+// output may be the text's own array: compacta_cpf(linha, linha).
+
 int calcula_digitos(const char *base, char digitos[3]) {
   int cpf[digitos_cpf];
-  digitos[0] = '\0';
-  if (junta_digitos(ou_vazio(base), cpf) != 9) return 0;
+  if (junta_digitos(ou_vazio(base), cpf) != 9) {
+    digitos[0] = '\0';
+    return 0;
+  }
   // The second check digit weighs the first as well.
   cpf[9] = digito_verificador(cpf, 9);
   cpf[10] = digito_verificador(cpf, 10);
@@ -30,8 +35,10 @@ int calcula_digitos(const char *base, char digitos[3]) {
 
 int compacta_cpf(const char *cpfaux, char saida[12]) {
   int cpf[digitos_cpf];
-  saida[0] = '\0';
-  if (junta_digitos(ou_vazio(cpfaux), cpf) != digitos_cpf) return 0;
+  if (junta_digitos(ou_vazio(cpfaux), cpf) != digitos_cpf) {
+    saida[0] = '\0';
+    return 0;
+  }
   for (int k = 0; k < digitos_cpf; ++k) saida[k] = caractere(cpf[k]);
   saida[digitos_cpf] = '\0';
   return 1;
@@ -40,8 +47,10 @@ int compacta_cpf(const char *cpfaux, char saida[12]) {
 //   12345678909 -> 123.456.789-09
 int formata_cpf(const char *cpfaux, char saida[15]) {
   int cpf[digitos_cpf];
-  saida[0] = '\0';
-  if (junta_digitos(ou_vazio(cpfaux), cpf) != digitos_cpf) return 0;
+  if (junta_digitos(ou_vazio(cpfaux), cpf) != digitos_cpf) {
+    saida[0] = '\0';
+    return 0;
+  }
   char *p = saida;
   for (int k = 0; k < digitos_cpf; ++k) {
     if (k == 3 || k == 6) *p++ = '.';

@@ -355,6 +355,16 @@ TEST(CompactaEFormata, WriteElevenDigitsBareAndPunctuated) {
     Saida<15> formatado;
     EXPECT_EQ(formata_cpf(c.texto.c_str(), formatado.dados()), c.retorno);
     confere_saida(formatado, c.formatado);
+    // In place: the output may be the text's own array, read whole first.
+    if (c.texto.size() < 64) {
+      char linha[64];
+      std::strcpy(linha, c.texto.c_str());
+      EXPECT_EQ(compacta_cpf(linha, linha), c.retorno);
+      EXPECT_STREQ(linha, c.compacto);
+      std::strcpy(linha, c.texto.c_str());
+      EXPECT_EQ(formata_cpf(linha, linha), c.retorno);
+      EXPECT_STREQ(linha, c.formatado);
+    }
   }
 }
 

@@ -8,7 +8,8 @@
    of threads at once. Only the digits '0' to '9' of a text count: every
    other byte (points, hyphens, blanks, a label) is skipped wherever it
    stands. A null pointer for the text is taken as the empty text. An output
-   must be an array of at least the size its parameter gives. */
+   must be an array of at least the size its parameter gives; it may be the
+   text's own array, as the text is read whole before the output is written. */
 #ifdef __cplusplus
 extern "C" {
 #endif
