@@ -95,8 +95,9 @@ include(CPack)
 
 # confere_digitos-<version>.tar.gz beside the packages, for those who build
 # without git: what the last commit holds, nothing of build/. git archive
-# gives each file its mode in git and the commit's time, so that the archive
-# is the same bytes wherever and whenever it is made.
+# gives each file its mode in git (644 or 755, not git's default 664 or 775)
+# and the commit's time, so that the archive is the same bytes wherever and
+# whenever it is made.
 option(CONFERE_ARQUIVO_FONTE "Make the source archive of the last commit" OFF)
 if(CONFERE_ARQUIVO_FONTE)
   find_package(Git)
@@ -104,8 +105,8 @@ if(CONFERE_ARQUIVO_FONTE)
     set(nome ${PROJECT_NAME}-${PROJECT_VERSION})
     add_custom_target(
       arquivo_fonte ALL
-      COMMAND ${GIT_EXECUTABLE} -C ${PROJECT_SOURCE_DIR} archive --format=tar.gz --prefix=${nome}/
-              -o ${PROJECT_BINARY_DIR}/${nome}.tar.gz HEAD
+      COMMAND ${GIT_EXECUTABLE} -C ${PROJECT_SOURCE_DIR} -c tar.umask=022 archive --format=tar.gz
+              --prefix=${nome}/ -o ${PROJECT_BINARY_DIR}/${nome}.tar.gz HEAD
       COMMENT "Source archive ${nome}.tar.gz of the last commit"
       VERBATIM)
   else()
