@@ -70,8 +70,12 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL programa dev)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/pastas_pacote.cmake)
+# Before packing: the commit's time, directories 755, stripped as Debian
+# strips; after: the members' modes whatever the umask.
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/prepara_pacote.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/acerta_deb.cmake)
+set(CPACK_CONFERE_FONTES ${PROJECT_SOURCE_DIR})
+set(CPACK_CONFERE_STRIP ${CMAKE_STRIP})
 set(CPACK_DEBIAN_PACKAGE_SOURCE ${pacote_programa})
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 
@@ -101,3 +105,27 @@ no heap. This package has their header, a static library, a CMake package
 confere_digitos(3), under each function's name.")
 
 include(CPack)
+
+# ---- The source archive ----
+
+# confere_digitos-<version>.tar.gz beside the packages, for those who build
+# without git: what the last commit holds, nothing of build/. git archive
+# gives each file its mode in git (644 or 755, not git's default 664 or 775)
+# and the commit's time, so that the archive is the same bytes wherever and
+# whenever it is made.
+option(CONFERE_ARQUIVO_FONTE "Make the source archive of the last commit" OFF)
+if(CONFERE_ARQUIVO_FONTE)
+  find_package(Git)
+  if(GIT_FOUND AND EXISTS ${PROJECT_SOURCE_DIR}/.git)
+    set(nome ${PROJECT_NAME}-${PROJECT_VERSION})
+    add_custom_target(
+      arquivo_fonte ALL
+      COMMAND ${GIT_EXECUTABLE} -C ${PROJECT_SOURCE_DIR} -c tar.umask=022 archive --format=tar.gz
+              --prefix=${nome}/ -o ${PROJECT_BINARY_DIR}/${nome}.tar.gz HEAD
+      COMMENT "Source archive ${nome}.tar.gz of the last commit"
+      VERBATIM)
+  else()
+    # Built from such an archive: there is no commit to make it of.
+    message(STATUS "No git work tree: no source archive")
+  endif()
+endif()
