@@ -8,15 +8,20 @@
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
+# The man pages of each component, in English and in Portuguese; pacotes.cmake
+# lays them down gzipped in that component's package.
+set(paginas_programa man/confere_digitos.1 man/pt_BR/confere_digitos.1)
+set(paginas_dev man/confere_digitos.3 man/pt_BR/confere_digitos.3)
+
+# Where a man page goes: man/[language/]name.N to MANDIR/[language/]manN.
+function(destino_da_pagina pagina destino)
+  string(REGEX REPLACE "^man/(.*/|)[^/]+\\.([1-9])$" "\\1man\\2" pasta ${pagina})
+  set(${destino} ${CMAKE_INSTALL_MANDIR}/${pasta} PARENT_SCOPE)
+endfunction()
+
 # ---- The program ----
 
 install(TARGETS confere_digitos RUNTIME COMPONENT programa)
-
-set(paginas man/confere_digitos.1 man/pt_BR/confere_digitos.1)
-set(destinos ${CMAKE_INSTALL_MANDIR}/man1 ${CMAKE_INSTALL_MANDIR}/pt_BR/man1)
-foreach(pagina destino IN ZIP_LISTS paginas destinos)
-  install(FILES ${pagina} DESTINATION ${destino} COMPONENT direto)
-endforeach()
 install(FILES LICENSE NEWS.md DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT direto)
 
 # ---- The check, for other programs ----
@@ -47,3 +52,10 @@ install(
   COMPONENT dev)
 install(FILES ${PROJECT_BINARY_DIR}/confere_digitos.pc
         DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT dev)
+
+# ---- The man pages, plain ----
+
+foreach(pagina IN LISTS paginas_programa paginas_dev)
+  destino_da_pagina(${pagina} destino)
+  install(FILES ${pagina} DESTINATION ${destino} COMPONENT direto)
+endforeach()

@@ -19,18 +19,21 @@ list(GET changelog 0 assinatura)
 string(REGEX REPLACE "^ -- (.*>).*" "\\1" mantenedor "${assinatura}")
 
 # gzip -n: no name and no time stamp, so that the same page gives the same bytes.
-foreach(pagina destino IN ZIP_LISTS paginas destinos)
-  set(gz ${PROJECT_BINARY_DIR}/${pagina}.gz)
-  get_filename_component(pasta ${gz} DIRECTORY)
-  add_custom_command(
-    OUTPUT ${gz}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${pasta}
-    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/${pagina} ${pasta}
-    COMMAND gzip -9nf ${PROJECT_BINARY_DIR}/${pagina}
-    DEPENDS ${pagina}
-    VERBATIM)
-  list(APPEND gzipados ${gz})
-  install(FILES ${gz} DESTINATION ${destino} COMPONENT programa EXCLUDE_FROM_ALL)
+foreach(componente programa dev)
+  foreach(pagina IN LISTS paginas_${componente})
+    set(gz ${PROJECT_BINARY_DIR}/${pagina}.gz)
+    get_filename_component(pasta ${gz} DIRECTORY)
+    add_custom_command(
+      OUTPUT ${gz}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${pasta}
+      COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/${pagina} ${pasta}
+      COMMAND gzip -9nf ${PROJECT_BINARY_DIR}/${pagina}
+      DEPENDS ${pagina}
+      VERBATIM)
+    list(APPEND gzipados ${gz})
+    destino_da_pagina(${pagina} destino)
+    install(FILES ${gz} DESTINATION ${destino} COMPONENT ${componente} EXCLUDE_FROM_ALL)
+  endforeach()
 endforeach()
 
 set(changelog_gz ${PROJECT_BINARY_DIR}/debian/changelog.gz)
@@ -82,7 +85,7 @@ The function confere_digitos tells whether a text holds a valid CPF number:
 eleven digits, not all the same, whose last two are the modulo-11 check
 digits of the others, whatever punctuation stands around them. It reads the
 text only, keeps no state and needs no heap. This package has its header,
-a static library, a CMake package (confere_digitos::cpf) and a pkg-config
-file.")
+a static library, a CMake package (confere_digitos::cpf), a pkg-config file
+and the manual page confere_digitos(3).")
 
 include(CPack)

@@ -3,7 +3,7 @@
 #   instalado_pkgconfig  usa_cpf.c compiled with what pkg-config says of it
 #   instalado_cmake      usa_cpf.c built by a C project, find_package(confere_digitos 1)
 #   subprojeto           the same project with these sources as a subdirectory
-#   paginas_man          both man pages through man(1), which must not warn
+#   paginas_man          every man page through man(1), which must not warn
 
 set(raiz ${PASTA}/raiz)
 
@@ -53,6 +53,8 @@ if(ETAPA STREQUAL "instala")
       ${LIBDIR}/pkgconfig/confere_digitos.pc
       ${MANDIR}/man1/confere_digitos.1
       ${MANDIR}/pt_BR/man1/confere_digitos.1
+      ${MANDIR}/man3/confere_digitos.3
+      ${MANDIR}/pt_BR/man3/confere_digitos.3
       ${DOCDIR}/LICENSE
       ${DOCDIR}/NEWS.md)
   file(GLOB_RECURSE instalados RELATIVE ${raiz} ${raiz}/*)
@@ -88,7 +90,8 @@ elseif(ETAPA STREQUAL "subprojeto")
 
 elseif(ETAPA STREQUAL "paginas_man")
   set(ENV{LC_ALL} C.UTF-8)
-  foreach(pagina man/confere_digitos.1 man/pt_BR/confere_digitos.1)
+  foreach(pagina man/confere_digitos.1 man/pt_BR/confere_digitos.1 man/confere_digitos.3
+                 man/pt_BR/confere_digitos.3)
     execute_process(COMMAND ${MAN} --warnings -l ${PROJETO}/${pagina} RESULT_VARIABLE r
                     OUTPUT_QUIET ERROR_VARIABLE avisos)
     if(NOT r EQUAL 0 OR NOT avisos STREQUAL "")
