@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "confere_digitos/cpf.h"
+#include "pontuado.h"
 
 namespace {
 
@@ -55,10 +56,6 @@ std::string numero_invalido(std::mt19937 &sorteio) {
     std::string n = digitos_ao_acaso(sorteio, 11);
     if (confere_digitos(n.c_str()) == 0) return n;
   }
-}
-
-std::string pontuado(const std::string &d, char ponto = '.', char traco = '-') {
-  return d.substr(0, 3) + ponto + d.substr(3, 3) + ponto + d.substr(6, 3) + traco + d.substr(9);
 }
 
 // About a thousand texts as people type them: valid and invalid, bare and

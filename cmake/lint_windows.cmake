@@ -5,15 +5,20 @@ if(NOT mingw_gcc)
 endif()
 list(GET mingw_gcc 0 mingw_gcc)
 set(fontes_windows ${PROJECT_SOURCE_DIR}/src/console_windows.cpp ${PROJECT_SOURCE_DIR}/src/es_windows.cpp
-                   ${PROJECT_SOURCE_DIR}/src/evento.cpp)
+                   ${PROJECT_SOURCE_DIR}/src/evento.cpp
+                   ${PROJECT_SOURCE_DIR}/tests/windows/dialogo_windows_test.cpp
+                   ${PROJECT_SOURCE_DIR}/tests/windows/textos_windows.cpp)
+# The test's programs are named by the build; any name will do here.
+set(programas_windows -DPROGRAMA="" -DPROGRAMA_BUFFER16="")
 add_custom_target(
   lint_windows ALL
   COMMAND ${CMAKE_CXX_CLANG_TIDY} ${fontes_windows} --
           --target=x86_64-w64-mingw32 -std=c++17 -nostdinc++
           -isystem ${mingw_gcc}/include/c++
           -isystem ${mingw_gcc}/include/c++/x86_64-w64-mingw32
-          -I${PROJECT_SOURCE_DIR}/src
+          -isystem /usr/src/googletest/googletest/include
+          -I${PROJECT_SOURCE_DIR}/src -I${PROJECT_SOURCE_DIR}/tests ${programas_windows}
   COMMAND ${CMAKE_CXX_CPPCHECK} --library=windows -D_WIN32 -I${PROJECT_SOURCE_DIR}/src
-          ${fontes_windows}
+          -I${PROJECT_SOURCE_DIR}/tests ${programas_windows} ${fontes_windows}
   COMMENT "clang-tidy and cppcheck on the Windows sources"
   VERBATIM)

@@ -9,7 +9,9 @@
 #include <string>
 
 #include "confere_digitos/cpf.h"
+#include "confirma.h"
 #include "cpf_formas.h"
+#include "pontuado.h"
 
 namespace {
 
@@ -33,15 +35,6 @@ std::string espalhado(const std::string &digitos) {
     t += c;
   }
   return t + separadores[i % sizeof separadores];
-}
-
-// 12345678909 -> 123.456.789-09
-std::string pontuado(const std::string &d) {
-  return d.substr(0, 3) + '.' + d.substr(3, 3) + '.' + d.substr(6, 3) + '-' + d.substr(9, 2);
-}
-
-void confirma(bool condicao) {
-  if (!condicao) std::abort();
 }
 
 }  // namespace

@@ -7,17 +7,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 
+#include "confirma.h"
 #include "dialogo.h"
 #include "previsto.h"
 
 namespace {
-
-void confirma(bool condicao) {
-  if (!condicao) std::abort();
-}
 
 // A file in memory holding `n` bytes of `dados`, read from its start.
 int arquivo(const void *dados, std::size_t n) {

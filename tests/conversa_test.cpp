@@ -4,124 +4,63 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
-#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <csignal>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <thread>
 
 #include "processo.h"
-#include "textos.h"
+#include "terminal.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+using processo::escreve;
+using processo::Leitura;
+using processo::na_tela;
+using processo::NAO;
+using processo::OK;
+using processo::P;
+using processo::Partida;
+using processo::Pseudoterminal;
 using processo::relogio;
+using processo::resto;
+using processo::status;
+using processo::Tubo;
 
-const std::string P = pergunta;
-const std::string OK = cpf_ok;
-const std::string NAO = cpf_invalido;
-
-// Reads `fd` onto `lido` until what arrives ends with `fim` (true) or the
-// deadline passes.
-bool le_ate(int fd, std::string &lido, const std::string &fim,
-            std::chrono::milliseconds prazo = 2s) {
-  const auto ate = relogio::now() + prazo;
-  const std::size_t minimo = lido.size() + fim.size();
-  while (lido.size() < minimo || lido.compare(lido.size() - fim.size(), fim.size(), fim) != 0) {
-    pollfd p{fd, POLLIN, 0};
-    if (poll(&p, 1, processo::ms_ate(ate)) <= 0) return false;
-    char buf[4096];
-    const ssize_t n = read(fd, buf, sizeof buf);
-    if (n <= 0) return false;
-    lido.append(buf, static_cast<std::size_t>(n));
-  }
-  return true;
+// The program on these standard streams, with no controlling terminal.
+pid_t inicia(int entrada, int saida, int erros) {
+  Partida p;
+  p.entrada = entrada;
+  p.saida = saida;
+  p.erros = erros;
+  return processo::inicia(p);
 }
-
-void escreve(int fd, const std::string &texto) {
-  ASSERT_EQ(write(fd, texto.data(), texto.size()), static_cast<ssize_t>(texto.size()));
-}
-
-// Everything `fd` still gives until it ends.
-std::string resto(int fd) {
-  std::string s;
-  le_ate(fd, s, std::string(1, '\0'), 5s);
-  return s;
-}
-
-// The status of `pid`, or -1 when it did not exit by itself in time.
-int status(pid_t pid) {
-  const int ws = processo::espera(pid, 5s);
-  return ws != -1 && WIFEXITED(ws) ? WEXITSTATUS(ws) : -1;
-}
-
-struct Tubo {
-  int fd[2] = {-1, -1};
-  Tubo() {
-    // A program that stopped reading must fail a test, not kill it.
-    std::signal(SIGPIPE, SIG_IGN);
-    if (pipe2(fd, O_CLOEXEC) != 0) std::abort();
-  }
-  ~Tubo() { fecha(); }
-  Tubo(const Tubo &) = delete;
-  Tubo &operator=(const Tubo &) = delete;
-  void fecha(int lado) {
-    if (fd[lado] >= 0) close(fd[lado]);
-    fd[lado] = -1;
-  }
-  void fecha() {
-    fecha(0);
-    fecha(1);
-  }
-};
-
-// A pseudo-terminal that is nobody's controlling terminal: one standard stream
-// of the program, the other a pipe.
-struct Pty {
-  int mestre = -1;
-  int escravo = -1;
-  Pty() {
-    mestre = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (mestre < 0 || grantpt(mestre) != 0 || unlockpt(mestre) != 0) std::abort();
-    escravo = open(ptsname(mestre), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (escravo < 0) std::abort();
-  }
-  ~Pty() {
-    if (escravo >= 0) close(escravo);
-    if (mestre >= 0) close(mestre);
-  }
-  Pty(const Pty &) = delete;
-  Pty &operator=(const Pty &) = delete;
-};
 
 TEST(Conversa, EachAnswerArrivesBeforeTheNextLineIsSent) {
   Tubo in;
   Tubo out;
   Tubo err;
-  const pid_t pid = processo::inicia(processo::programa(), in.fd[0], out.fd[1], err.fd[1]);
+  const pid_t pid = inicia(in.fd[0], out.fd[1], err.fd[1]);
   in.fecha(0);
   out.fecha(1);
   err.fecha(1);
 
-  std::string lido;
-  ASSERT_TRUE(le_ate(out.fd[0], lido, P)) << "no prompt before any input: " << lido;
-  EXPECT_EQ(lido, P);
+  Leitura lido(out.fd[0]);
+  ASSERT_TRUE(lido.passa(P)) << "no prompt before any input: " << lido.lido();
+  EXPECT_EQ(lido.lido(), P);
   std::string esperado = P;
   for (const char *linha : {"123.456.789-00\n", "\n", "CPF: 529.982.247-24\n"}) {
     SCOPED_TRACE(linha);
     escreve(in.fd[1], linha);
     esperado += NAO + P;
-    ASSERT_TRUE(le_ate(out.fd[0], lido, NAO + P)) << "no answer in time: " << lido;
-    EXPECT_EQ(lido, esperado);
+    ASSERT_TRUE(lido.passa(NAO + P)) << "no answer in time: " << lido.lido();
+    EXPECT_EQ(lido.lido(), esperado);
   }
   escreve(in.fd[1], "123.456.789-09\n");
   EXPECT_EQ(resto(out.fd[0]), OK);
@@ -135,7 +74,7 @@ TEST(Conversa, NonBlockingInputWaitsForTheProducer) {
   Tubo out;
   Tubo err;
   ASSERT_EQ(fcntl(in.fd[0], F_SETFL, O_NONBLOCK), 0);  // shared with the program
-  const pid_t pid = processo::inicia(processo::programa(), in.fd[0], out.fd[1], err.fd[1]);
+  const pid_t pid = inicia(in.fd[0], out.fd[1], err.fd[1]);
   in.fecha(0);
   out.fecha(1);
   err.fecha(1);
@@ -167,7 +106,7 @@ TEST(Conversa, NonBlockingOutputWaitsForTheReader) {
   Tubo out;
   Tubo err;
   ASSERT_EQ(fcntl(out.fd[1], F_SETFL, O_NONBLOCK), 0);
-  const pid_t pid = processo::inicia(processo::programa(), arquivo, out.fd[1], err.fd[1]);
+  const pid_t pid = inicia(arquivo, out.fd[1], err.fd[1]);
   close(arquivo);
   out.fecha(1);
   err.fecha(1);
@@ -187,55 +126,110 @@ TEST(Conversa, NonBlockingOutputWaitsForTheReader) {
 
 // A person types at a terminal while the answers go into a pipe (`| tee log`).
 TEST(Conversa, PromptReachesAPipeBeforeAnyoneTypes) {
-  Pty t;
+  Pseudoterminal t;
   Tubo out;
   Tubo err;
-  const pid_t pid = processo::inicia(processo::programa(), t.escravo, out.fd[1], err.fd[1]);
+  const pid_t pid = inicia(t.escravo(), out.fd[1], err.fd[1]);
   out.fecha(1);
   err.fecha(1);
-  std::string lido;
-  EXPECT_TRUE(le_ate(out.fd[0], lido, P)) << lido;
-  escreve(t.mestre, "123.456.789-00\n");
-  EXPECT_TRUE(le_ate(out.fd[0], lido, NAO + P)) << lido;
-  escreve(t.mestre, "123.456.789-09\n");
+  Leitura lido(out.fd[0]);
+  EXPECT_TRUE(lido.passa(P)) << lido.lido();
+  t.digita("123.456.789-00\n");
+  EXPECT_TRUE(lido.passa(NAO + P)) << lido.lido();
+  t.digita("123.456.789-09\n");
   EXPECT_EQ(resto(out.fd[0]), OK);
   EXPECT_EQ(status(pid), 0);
 }
 
-// As a terminal shows `texto`: each line feed as CR LF.
-std::string na_tela(const std::string &texto) {
-  std::string t;
-  for (const char c : texto) t += c == '\n' ? std::string("\r\n") : std::string(1, c);
-  return t;
+// The end of the input typed at a terminal (Ctrl+D), which can go on giving
+// lines after it: the program ends there, and reads no further.
+TEST(Conversa, EndTypedAtATerminalEndsTheDialogue) {
+  struct Caso {
+    int line;
+    const char *nome;
+    std::string teclas;
+  };
+  const Caso casos[] = {
+      {__LINE__, "Ctrl+D at the start of a line", "123.456.789-00\n\x04"},
+      // The first Ctrl+D hands the line over without a line feed, the second
+      // ends the input: the line is judged, and then the end is known.
+      {__LINE__, "Ctrl+D twice after a line without Enter", "123.456.789-00\x04\x04"},
+  };
+  const std::string esperado = P + NAO + P;
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.nome);
+    Pseudoterminal t;
+    Tubo out;
+    Tubo err;
+    const pid_t pid = inicia(t.escravo(), out.fd[1], err.fd[1]);
+    out.fecha(1);
+    err.fecha(1);
+    Leitura lido(out.fd[0]);
+    EXPECT_TRUE(lido.passa(P)) << lido.lido();
+    t.digita(c.teclas);
+    EXPECT_EQ(status(pid, 2s), 1) << "still reading after the end";
+    lido.ate_o_fim();
+    EXPECT_EQ(lido.lido(), esperado);
+    EXPECT_EQ(resto(err.fd[0]), "");
+  }
 }
 
 // The answers on a terminal while the lines come from a pipe held open.
 TEST(Conversa, PromptIsOnTheScreenBeforeTheLineIsSent) {
-  Pty t;
+  Pseudoterminal t;
   Tubo in;
-  const pid_t pid = processo::inicia(processo::programa(), in.fd[0], t.escravo, t.escravo);
+  const pid_t pid = inicia(in.fd[0], t.escravo(), t.escravo());
   in.fecha(0);
-  std::string tela;
-  EXPECT_TRUE(le_ate(t.mestre, tela, na_tela(P))) << tela;
+  EXPECT_TRUE(t.tela().passa(na_tela(P))) << t.tela().lido();
   escreve(in.fd[1], "123.456.789-00\n");
-  EXPECT_TRUE(le_ate(t.mestre, tela, na_tela(NAO + P))) << tela;
+  EXPECT_TRUE(t.tela().passa(na_tela(NAO + P))) << t.tela().lido();
   escreve(in.fd[1], "123.456.789-09\n");
-  EXPECT_TRUE(le_ate(t.mestre, tela, na_tela(OK))) << tela;
+  EXPECT_TRUE(t.tela().passa(na_tela(OK))) << t.tela().lido();
   EXPECT_EQ(status(pid), 0);
 }
 
-// On the screen a message starts on a line of its own, not after the prompt.
-TEST(Conversa, MessageAfterThePromptStartsOnANewLine) {
-  Pty t;
-  const int diretorio = open("/", O_RDONLY | O_CLOEXEC);  // reading it fails
-  ASSERT_GE(diretorio, 0);
-  const pid_t pid = processo::inicia(processo::programa(), diretorio, t.escravo, t.escravo);
-  close(diretorio);
-  std::string tela;
-  EXPECT_TRUE(le_ate(t.mestre, tela, "Is a directory\r\n")) << tela;
-  EXPECT_EQ(tela,
-            na_tela(P + "\nconfere_digitos: nao foi possivel ler a entrada: Is a directory\n"));
-  EXPECT_EQ(status(pid), 1);
+// A message starts on a line of its own only where it would follow the
+// prompt on the same screen: standard output and standard error both the
+// terminal. Elsewhere the message, or the file that holds it, starts with it.
+TEST(Conversa, AMessageStartsOnANewLineOnlyAfterThePromptOnTheScreen) {
+  struct Caso {
+    int line;
+    bool saida_na_tela;
+    bool erros_na_tela;
+  };
+  const Caso casos[] = {
+      {__LINE__, true, true},
+      {__LINE__, true, false},
+      {__LINE__, false, true},
+  };
+  const std::string aviso = "confere_digitos: nao foi possivel ler a entrada: Is a directory\n";
+  const std::string apos_o_prompt = P + "\n" + aviso;
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(testing::Message() << "line " << c.line);
+    Pseudoterminal t;
+    Tubo out;
+    Tubo err;
+    const int diretorio = open("/", O_RDONLY | O_CLOEXEC);  // reading it fails
+    ASSERT_GE(diretorio, 0);
+    const pid_t pid = inicia(diretorio, c.saida_na_tela ? t.escravo() : out.fd[1],
+                             c.erros_na_tela ? t.escravo() : err.fd[1]);
+    close(diretorio);
+    out.fecha(1);
+    err.fecha(1);
+    EXPECT_EQ(status(pid), 1);
+    const std::string saida = c.saida_na_tela ? "" : resto(out.fd[0]);
+    const std::string erros = c.erros_na_tela ? "" : resto(err.fd[0]);
+    t.tela().ate_o_fim(200ms);  // all it left on the screen: it has ended
+    if (c.saida_na_tela && c.erros_na_tela) {
+      EXPECT_EQ(t.tela().lido(), na_tela(apos_o_prompt));
+    } else if (c.saida_na_tela) {
+      EXPECT_EQ(t.tela().lido(), na_tela(P));
+      EXPECT_EQ(erros, aviso);
+    } else {
+      EXPECT_EQ(saida, P);
+      EXPECT_EQ(t.tela().lido(), na_tela(aviso));
+    }
+  }
 }
 
 // Whether `pid` sleeps, as in a read that waits for input.
@@ -250,30 +244,29 @@ bool dorme(pid_t pid) {
 // A valid number, then the read fails before its line ends: the number was
 // never whole, and the failure is no success.
 TEST(Conversa, ReadFailingInTheMiddleOfALineIsReported) {
-  Pty t;
-  termios cru{};
-  tcgetattr(t.escravo, &cru);
+  Pseudoterminal t;
+  termios cru = t.modo();
   cfmakeraw(&cru);  // bytes go through as they come, without a line feed
-  tcsetattr(t.escravo, TCSANOW, &cru);
+  t.poe_modo(cru);
   Tubo out;
   Tubo err;
-  const pid_t pid = processo::inicia(processo::programa(), t.escravo, out.fd[1], err.fd[1]);
+  const pid_t pid = inicia(t.escravo(), out.fd[1], err.fd[1]);
   out.fecha(1);
   err.fecha(1);
-  std::string lido;
-  ASSERT_TRUE(le_ate(out.fd[0], lido, P));
-  escreve(t.mestre, "123.456.789-09");
+  Leitura lido(out.fd[0]);
+  ASSERT_TRUE(lido.passa(P));
+  t.digita("123.456.789-09");
   // Once the program has taken the bytes and waits for more, hang up.
   const auto ate = relogio::now() + std::chrono::seconds(5);
   int fila = 1;
   while (relogio::now() < ate &&
-         (ioctl(t.escravo, FIONREAD, &fila) != 0 || fila > 0 || !dorme(pid)))
+         (ioctl(t.escravo(), FIONREAD, &fila) != 0 || fila > 0 || !dorme(pid)))
     std::this_thread::sleep_for(5ms);
   ASSERT_EQ(fila, 0);
   std::this_thread::sleep_for(50ms);
-  close(t.mestre);
-  t.mestre = -1;
-  EXPECT_EQ(resto(out.fd[0]), "");
+  t.desliga();
+  lido.ate_o_fim();
+  EXPECT_EQ(lido.lido(), P);
   EXPECT_EQ(status(pid), 1);
   const std::string erros = resto(err.fd[0]);
   EXPECT_NE(erros.find("nao foi possivel ler a entrada: Input/output error"), std::string::npos)

@@ -8,65 +8,24 @@
 #include <random>
 #include <string>
 
+#include "casos_dialogo.h"
 #include "previsto.h"
 #include "processo.h"
-#include "textos.h"
 
 namespace {
 
+using processo::NAO;
+using processo::OK;
+using processo::P;
 using processo::roda;
-
-const std::string P = pergunta;
-const std::string OK = cpf_ok;
-const std::string NAO = cpf_invalido;
 
 // The program as built, and with a buffer so small that lines cross its edge.
 const char *const programas[] = {processo::programa(), processo::programa_buffer16()};
 
-std::string linha_de(std::size_t tamanho, const std::string &fim) {
-  return std::string(tamanho - fim.size(), ' ') + fim;
-}
-
 TEST(Dialogo, AnswersEachLine) {
-  struct Caso {
-    int line;
-    std::string entrada;
-    std::string saida;
-    int status;
-  };
-  const std::string n = std::string(1, '\0');
-  const Caso casos[] = {
-      {__LINE__, "123.456.789-00\n123.456.789-09\n", P + NAO + P + OK, 0},
-      {__LINE__, "123.456.789-00\n123.456.789-00\n123.456.789-09\n", P + NAO + P + NAO + P + OK, 0},
-      {__LINE__, "\n\n12345678909\n", P + NAO + P + NAO + P + OK, 0},
-      // The input ends before a valid number: no endless prompting.
-      {__LINE__, "", P, 1},
-      {__LINE__, "123.456.789-00\n", P + NAO + P, 1},
-      // A last line without a line feed is judged.
-      {__LINE__, "123.456.789-09", P + OK, 0},
-      {__LINE__, "123.456.789-00", P + NAO + P, 1},
-      // Nothing after the valid number is read.
-      {__LINE__, "123.456.789-09\n123\n", P + OK, 0},
-      // Carriage returns are dropped wherever they stand.
-      {__LINE__, "123.456.789-09\r\n", P + OK, 0},
-      {__LINE__, "\r1\r23.456.789-09\r\r\n", P + OK, 0},
-      // Blanks and a label around the number.
-      {__LINE__, "CPF: 123.456.789-09 \n", P + OK, 0},
-      // The longest line that is judged, and one more: refused whole, and the
-      // next line is a new attempt.
-      {__LINE__, linha_de(255, "123.456.789-09") + "\n", P + OK, 0},
-      {__LINE__, linha_de(256, "123.456.789-09") + "\n123.456.789-09\n", P + NAO + P + OK, 0},
-      // Its first 255 characters hold a valid number, the whole line twelve digits.
-      {__LINE__, "123.456.789-09" + std::string(241, ' ') + "1\n", P + NAO + P, 1},
-      // Carriage returns do not count toward the limit.
-      {__LINE__, std::string(50, '\r') + linha_de(255, "123.456.789-09") + "\r\n", P + OK, 0},
-      // A NUL neither ends the line nor hides what follows it.
-      {__LINE__, "12345678909" + n + "1\n", P + NAO + P, 1},
-      {__LINE__, "123.456" + n + ".789-09\n", P + OK, 0},
-  };
   for (const char *programa : programas)
-    for (const Caso &c : casos) {
-      SCOPED_TRACE(testing::Message() << programa << ", line " << c.line);
+    for (const casos_dialogo::caso &c : casos_dialogo::comuns) {
+      SCOPED_TRACE(testing::Message() << programa << ", casos_dialogo.h line " << c.line);
       processo::Opcoes o;
       o.programa = programa;
       const processo::Resultado r = roda(c.entrada, o);
@@ -149,11 +108,23 @@ TEST(Dialogo, ExactAcrossTheBufferEdge) {
 }
 
 TEST(Dialogo, UnwritableOutputIsNeverSuccess) {
-  for (const std::string entrada : {"123.456.789-09\n", "1\n2\n3\n"}) {
-    SCOPED_TRACE(entrada);
+  struct Caso {
+    int line;
+    std::string entrada;
+    const char *arquivo_entrada;
+  };
+  const Caso casos[] = {
+      {__LINE__, "123.456.789-09\n", nullptr},
+      {__LINE__, "1\n2\n3\n", nullptr},
+      // An endless input: once nobody can see the answers, no more is read.
+      {__LINE__, "", "/dev/zero"},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(testing::Message() << "line " << c.line);
     processo::Opcoes o;
+    o.arquivo_entrada = c.arquivo_entrada;
     o.arquivo_saida = "/dev/full";
-    const processo::Resultado r = roda(entrada, o);
+    const processo::Resultado r = roda(c.entrada, o);
     ASSERT_TRUE(r.terminou);
     EXPECT_EQ(r.status, 2);
     EXPECT_NE(r.erros.find("No space left on device"), std::string::npos) << r.erros;

@@ -1,7 +1,9 @@
 #include "processo.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,7 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
-#include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <random>
 #include <stdexcept>
@@ -21,16 +23,18 @@ namespace {
 
 void falha(const char *o_que) { throw std::runtime_error(o_que); }
 
+// The standard streams must be taken before a test makes a descriptor, or
+// one could land on them and be lost in a child's shuffle of its streams.
+bool tapa_fluxos_padrao() {
+  for (int fd = 0; fd < 3; ++fd)
+    if (fcntl(fd, F_GETFD) < 0) open("/dev/null", O_RDWR);
+  return true;
+}
+[[maybe_unused]] const bool fluxos_tapados = tapa_fluxos_padrao();
+
 // In the child: puts `fd` at `alvo`.
 void liga(int alvo, int fd) {
   if (fd < 0 || dup2(fd, alvo) < 0) _exit(127);
-}
-
-// The standard streams must be taken, or a pipe made here could land on one
-// of them and be closed at exec.
-void tapa_fluxos_padrao() {
-  for (int fd = 0; fd < 3; ++fd)
-    if (fcntl(fd, F_GETFD) < 0) open("/dev/null", O_RDWR);
 }
 
 }  // namespace
@@ -41,6 +45,41 @@ const char *programa_buffer16() { return PROGRAMA_BUFFER16; }
 int ms_ate(relogio::time_point fim) {
   const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(fim - relogio::now());
   return resta.count() > 0 ? static_cast<int>(resta.count()) : 0;
+}
+
+pid_t inicia(const Partida &partida) {
+  const char *const so_o_caminho[] = {partida.programa, nullptr};
+  const char *const *argv = partida.argv != nullptr ? partida.argv : so_o_caminho;
+  const pid_t pid = fork();
+  if (pid < 0) falha("fork");
+  if (pid > 0) return pid;
+  // The child of a test that may have threads: async-signal-safe calls only.
+  for (int s = 1; s < NSIG; ++s) std::signal(s, SIG_DFL);
+  sigset_t nenhum;
+  sigemptyset(&nenhum);
+  sigprocmask(SIG_SETMASK, &nenhum, nullptr);
+  if (partida.ignorado != 0) std::signal(partida.ignorado, SIG_IGN);
+  const rlimit sem_core{0, 0};
+  setrlimit(RLIMIT_CORE, &sem_core);
+  if (partida.pilha != 0) {
+    const rlimit pilha{partida.pilha, partida.pilha};
+    if (setrlimit(RLIMIT_STACK, &pilha) != 0) _exit(127);
+  }
+  setsid();
+  int tty = -1;
+  if (partida.terminal != nullptr) {
+    tty = open(partida.terminal, O_RDWR | O_CLOEXEC);
+    if (tty < 0 || ioctl(tty, TIOCSCTTY, 0) != 0) _exit(127);
+  }
+  liga(STDIN_FILENO, partida.entrada >= 0 ? partida.entrada : tty);
+  liga(STDOUT_FILENO, partida.saida >= 0 ? partida.saida : tty);
+  liga(STDERR_FILENO, partida.erros >= 0 ? partida.erros : tty);
+  char *const *const args = const_cast<char *const *>(argv);
+  if (partida.ambiente != nullptr)
+    execve(partida.programa, args, const_cast<char *const *>(partida.ambiente));
+  else
+    execv(partida.programa, args);
+  _exit(127);
 }
 
 int espera(pid_t pid, std::chrono::milliseconds prazo, long *max_rss_kib) {
@@ -62,17 +101,59 @@ int espera(pid_t pid, std::chrono::milliseconds prazo, long *max_rss_kib) {
   return ws;
 }
 
-pid_t inicia(const char *programa, int entrada, int saida, int erros) {
-  const pid_t pid = fork();
-  if (pid < 0) falha("fork");
-  if (pid > 0) return pid;
-  std::signal(SIGPIPE, SIG_DFL);  // as a shell would start it
-  setsid();                       // no controlling terminal, as in CI or cron
-  liga(STDIN_FILENO, entrada);
-  liga(STDOUT_FILENO, saida);
-  liga(STDERR_FILENO, erros);
-  execl(programa, programa, static_cast<char *>(nullptr));
-  _exit(127);
+int status_de(int ws) { return ws != -1 && WIFEXITED(ws) ? WEXITSTATUS(ws) : -1; }
+int sinal_de(int ws) { return ws != -1 && WIFSIGNALED(ws) ? WTERMSIG(ws) : 0; }
+
+bool Leitura::le(relogio::time_point fim) {
+  const int resta = ms_ate(fim);
+  pollfd p{fd_, POLLIN, 0};
+  if (resta == 0 || poll(&p, 1, resta) <= 0) return false;
+  char buf[4096];
+  const ssize_t n = read(fd_, buf, sizeof buf);
+  if (n <= 0) return false;
+  lido_.append(buf, static_cast<std::size_t>(n));
+  return true;
+}
+
+bool Leitura::ate(const std::string &texto, std::chrono::milliseconds prazo) {
+  const auto fim = relogio::now() + prazo;
+  while (lido_.find(texto, desde_) == std::string::npos)
+    if (!le(fim)) return false;
+  return true;
+}
+
+bool Leitura::passa(const std::string &texto, std::chrono::milliseconds prazo) {
+  if (!ate(texto, prazo)) return false;
+  desde_ = lido_.find(texto, desde_) + texto.size();
+  return true;
+}
+
+void Leitura::ate_o_fim(std::chrono::milliseconds prazo) {
+  const auto fim = relogio::now() + prazo;
+  while (le(fim)) {
+  }
+}
+
+std::string resto(int fd, std::chrono::milliseconds prazo) {
+  Leitura l(fd);
+  l.ate_o_fim(prazo);
+  return l.lido();
+}
+
+void escreve(int fd, const std::string &texto) {
+  const ssize_t n = write(fd, texto.data(), texto.size());
+  if (n != static_cast<ssize_t>(texto.size()))
+    ADD_FAILURE() << "wrote " << n << " bytes of " << texto.size() << ": " << std::strerror(errno);
+}
+
+Tubo::Tubo() {
+  std::signal(SIGPIPE, SIG_IGN);
+  if (pipe2(fd, O_CLOEXEC) != 0) falha("pipe2");
+}
+
+void Tubo::fecha(int lado) {
+  if (fd[lado] >= 0) close(fd[lado]);
+  fd[lado] = -1;
 }
 
 namespace {
@@ -127,52 +208,45 @@ void abre_em(const char *arquivo, int modo, int &fd) {
   fd = novo;
 }
 
-void fecha(int &fd) {
-  close(fd);
-  fd = -1;
-}
-
 }  // namespace
 
 Resultado roda(const std::string &entrada, const Opcoes &opcoes) {
-  tapa_fluxos_padrao();
-  // A write into the pipe of a program that stopped reading must fail here,
-  // not kill the test.
-  std::signal(SIGPIPE, SIG_IGN);
-  int in[2];
-  int out[2];
-  int err[2];
-  if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 || pipe2(err, O_CLOEXEC) != 0)
-    falha("pipe2");
-  abre_em(opcoes.arquivo_entrada, O_RDONLY, in[0]);
-  abre_em(opcoes.arquivo_saida, O_WRONLY, out[1]);
-  const pid_t pid = inicia(opcoes.programa, in[0], out[1], err[1]);
-  close(in[0]);
-  close(out[1]);
-  close(err[1]);
-  fcntl(in[1], F_SETFL, O_NONBLOCK);
+  Tubo in;
+  Tubo out;
+  Tubo err;
+  abre_em(opcoes.arquivo_entrada, O_RDONLY, in.fd[0]);
+  abre_em(opcoes.arquivo_saida, O_WRONLY, out.fd[1]);
+  Partida partida;
+  partida.programa = opcoes.programa;
+  partida.entrada = in.fd[0];
+  partida.saida = out.fd[1];
+  partida.erros = err.fd[1];
+  const pid_t pid = inicia(partida);
+  in.fecha(0);
+  out.fecha(1);
+  err.fecha(1);
+  fcntl(in.fd[1], F_SETFL, O_NONBLOCK);
 
   // Feeds the input and drains both outputs at once, so that neither side
   // can block the other, until all is closed or the deadline passes.
-  const auto fim = relogio::now() + 10s;
+  const auto fim = relogio::now() + std::chrono::seconds(10);
   Resultado r;
   Envio envio(entrada, opcoes);
-  int fds[3] = {in[1], out[0], err[0]};
-  std::string *destino[3] = {nullptr, &r.saida, &r.erros};
-  if (envio.vazio()) fecha(fds[0]);
-  while ((fds[0] >= 0 || fds[1] >= 0 || fds[2] >= 0) && relogio::now() < fim) {
-    pollfd p[3] = {{fds[0], POLLOUT, 0}, {fds[1], POLLIN, 0}, {fds[2], POLLIN, 0}};
+  if (envio.vazio()) in.fecha(1);
+  while ((in.fd[1] >= 0 || out.fd[0] >= 0 || err.fd[0] >= 0) && relogio::now() < fim) {
+    pollfd p[3] = {{in.fd[1], POLLOUT, 0}, {out.fd[0], POLLIN, 0}, {err.fd[0], POLLIN, 0}};
     if (poll(p, 3, ms_ate(fim)) < 0 && errno != EINTR) falha("poll");
-    if (fds[0] >= 0 && p[0].revents != 0 && !envio.envia(fds[0])) fecha(fds[0]);
-    for (int i = 1; i < 3; ++i)
-      if (fds[i] >= 0 && p[i].revents != 0 && !recebe(fds[i], *destino[i])) fecha(fds[i]);
+    if (in.fd[1] >= 0 && p[0].revents != 0 && !envio.envia(in.fd[1])) in.fecha(1);
+    if (out.fd[0] >= 0 && p[1].revents != 0 && !recebe(out.fd[0], r.saida)) out.fecha(0);
+    if (err.fd[0] >= 0 && p[2].revents != 0 && !recebe(err.fd[0], r.erros)) err.fecha(0);
   }
-  for (int fd : fds)
-    if (fd >= 0) close(fd);
+  in.fecha();
+  out.fecha();
+  err.fecha();
 
   const int ws = espera(pid, std::chrono::milliseconds(ms_ate(fim)) + 100ms, &r.max_rss_kib);
   r.terminou = ws != -1;
-  r.status = ws != -1 && WIFEXITED(ws) ? WEXITSTATUS(ws) : -1;
+  r.status = status_de(ws);
   return r;
 }
 

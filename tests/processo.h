@@ -1,6 +1,8 @@
 #pragma once
 
-// Runs the real program as a child process, for the end-to-end tests.
+// The end-to-end tests' harness: the real program, or a shell, as a child
+// process on pipes, files or a pseudo-terminal (terminal.h); what it writes,
+// read until a text shows or a deadline passes; and how it ended.
 
 #include <sys/types.h>
 
@@ -8,17 +10,117 @@
 #include <cstddef>
 #include <string>
 
+#include "casos_dialogo.h"
+
 namespace processo {
 
 using namespace std::chrono_literals;
+using relogio = std::chrono::steady_clock;
+
+// The dialogue's texts, to spell what the program writes: P + NAO + P + OK.
+using casos_dialogo::NAO;
+using casos_dialogo::OK;
+using casos_dialogo::P;
 
 // Where the program under test lies (set by the build).
 const char *programa();
-
-using relogio = std::chrono::steady_clock;
+// The program built with a 16-byte buffer, so that lines cross its edge.
+const char *programa_buffer16();
 
 // Milliseconds left until `fim`, for poll; 0 once it has passed.
 int ms_ate(relogio::time_point fim);
+
+// ---- A child, and how it ended
+
+// How a child starts: in a session of its own, every signal at its default
+// action and unblocked whatever the test runner had, as a shell would start
+// it, and no core file.
+struct Partida {
+  const char *programa = processo::programa();
+  const char *const *argv = nullptr;      // argv[0] included; none: the path alone
+  const char *const *ambiente = nullptr;  // none: the test's own
+  // The standard streams; -1: the controlling terminal.
+  int entrada = -1;
+  int saida = -1;
+  int erros = -1;
+  // The pseudo-terminal, by its path, made the controlling terminal; none:
+  // no controlling terminal, as in CI or cron.
+  const char *terminal = nullptr;
+  int ignorado = 0;       // a signal ignored, as SIGHUP under nohup
+  std::size_t pilha = 0;  // the most stack, in bytes; 0: the test runner's limit
+};
+
+pid_t inicia(const Partida &partida);
+
+// Waits for `pid` until the deadline; returns its wait status, or -1 after
+// killing it when the deadline passed.
+int espera(pid_t pid, std::chrono::milliseconds prazo = 5s, long *max_rss_kib = nullptr);
+
+// What a wait status from `espera` tells: the exit status, or -1 when the
+// child did not exit by itself; the signal that ended it, or 0 when it
+// exited or was killed at the deadline.
+int status_de(int ws);
+int sinal_de(int ws);
+
+// The exit status of `pid`, or -1 when it did not exit by itself in time.
+inline int status(pid_t pid, std::chrono::milliseconds prazo = 5s) {
+  return status_de(espera(pid, prazo));
+}
+
+// ---- What it writes, and what it is given
+
+// All that a descriptor gave so far: a pipe, or a pseudo-terminal's master
+// side, the screen. A text is looked for past a mark only, where the answer
+// to what was last sent is yet to come.
+class Leitura {
+ public:
+  explicit Leitura(int fd = -1) : fd_(fd) {}
+
+  // Reads until `texto` shows past the mark (true), or for the whole
+  // `prazo`, or to the end.
+  bool ate(const std::string &texto, std::chrono::milliseconds prazo = 5s);
+  // The same, and the mark goes just past `texto`.
+  bool passa(const std::string &texto, std::chrono::milliseconds prazo = 5s);
+  // Reads all that comes until the end, or for the whole `prazo`.
+  void ate_o_fim(std::chrono::milliseconds prazo = 5s);
+  // Only what comes from now on counts.
+  void esquece() { desde_ = lido_.size(); }
+
+  const std::string &lido() const { return lido_; }
+  // What came past the mark.
+  std::string novo() const { return lido_.substr(desde_); }
+
+ private:
+  // One read, once something came before `fim`; false at the end or then.
+  bool le(relogio::time_point fim);
+
+  int fd_;
+  std::string lido_;
+  std::size_t desde_ = 0;
+};
+
+// Everything `fd` gives until its end, or the deadline.
+std::string resto(int fd, std::chrono::milliseconds prazo = 5s);
+
+// Writes all of `texto`, or fails the test.
+void escreve(int fd, const std::string &texto);
+
+// A pipe, either side closed when the test is done with it. A write into one
+// that nobody reads any more fails instead of killing the test.
+struct Tubo {
+  int fd[2] = {-1, -1};
+  Tubo();
+  ~Tubo() { fecha(); }
+  Tubo(const Tubo &) = delete;
+  Tubo &operator=(const Tubo &) = delete;
+  void fecha(int lado);
+  void fecha() {
+    fecha(0);
+    fecha(1);
+  }
+};
+
+// ---- A whole run through pipes
 
 struct Resultado {
   std::string saida;      // all it wrote to standard output
@@ -27,9 +129,6 @@ struct Resultado {
   int status = -1;        // exit status, or -1 when it did not exit normally
   long max_rss_kib = 0;   // peak resident memory
 };
-
-// The program built with a 16-byte buffer, so that lines cross its edge.
-const char *programa_buffer16();
 
 struct Opcoes {
   const char *programa = processo::programa();
@@ -42,17 +141,9 @@ struct Opcoes {
   std::size_t pedaco = 0;
 };
 
-// Runs the program in a session of its own, so that it has no controlling
-// terminal, fed `entrada` through a pipe; returns what it wrote and how it
-// ended. Never waits past the deadline.
+// Runs the program without a controlling terminal, fed `entrada` through a
+// pipe; returns what it wrote and how it ended. Never waits past the
+// deadline.
 Resultado roda(const std::string &entrada, const Opcoes &opcoes = {});
-
-// Starts `programa` in a session of its own, without a controlling terminal,
-// on the given standard streams.
-pid_t inicia(const char *programa, int entrada, int saida, int erros);
-
-// Waits for `pid` until the deadline; returns its wait status, or -1 after
-// killing it when the deadline passed.
-int espera(pid_t pid, std::chrono::milliseconds prazo, long *max_rss_kib = nullptr);
 
 }  // namespace processo

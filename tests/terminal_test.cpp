@@ -1,11 +1,11 @@
 // The key wait end to end: the real program on a pseudo-terminal that is its
 // controlling terminal, started as a shell would start it or by real shells.
 
+#include "terminal.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <sys/ioctl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -24,7 +23,6 @@
 #include <vector>
 
 #include "processo.h"
-#include "textos.h"
 
 namespace {
 
@@ -49,101 +47,52 @@ testing::AssertionResult mesmo_modo(const termios &a, const termios &b) {
   return testing::AssertionSuccess();
 }
 
-// The signals that the key wait handles. Children start with each at its
-// default action and unblocked, whatever the test runner had.
-constexpr int sinais[] = {SIGTERM, SIGHUP, SIGQUIT, SIGINT, SIGTSTP, SIGTTIN, SIGTTOU, SIGCONT};
+// The signals that kill the program during the wait, with the mode put back.
+constexpr int mortais[] = {SIGTERM, SIGHUP, SIGQUIT, SIGINT};
 
 // A pseudo-terminal, and the program running on it as a shell would start it,
 // or a real shell.
-class Terminal {
+class Terminal : public processo::Pseudoterminal {
  public:
   Terminal() {
-    mestre_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (mestre_ < 0 || grantpt(mestre_) != 0 || unlockpt(mestre_) != 0) std::abort();
-    nome_ = ptsname(mestre_);
-    // Held open here too, to read the terminal's mode and input queue.
-    escravo_ = open(nome_.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (escravo_ < 0) std::abort();
     // Settings that switching the usual flags back on would not rebuild.
-    tcgetattr(escravo_, &antes_);
+    antes_ = modo();
     antes_.c_lflag &= ~static_cast<tcflag_t>(IEXTEN);
     antes_.c_cc[VTIME] = 7;
-    tcsetattr(escravo_, TCSANOW, &antes_);
-    tcgetattr(escravo_, &antes_);
+    poe_modo(antes_);
+    antes_ = modo();
   }
   ~Terminal() {
     // A job left behind, while it is still in the shell's session.
     if (trabalho_ > 0 && getsid(trabalho_) == pid_) kill(-trabalho_, SIGKILL);
     if (pid_ > 0) processo::espera(pid_, 0ms);
-    close(escravo_);
-    close(mestre_);
   }
-  Terminal(const Terminal &) = delete;
-  Terminal &operator=(const Terminal &) = delete;
 
-  // Standard output and error go to the terminal; standard input too, unless
-  // it comes from `arquivo_entrada`. The signal `ignorado` is ignored, as
-  // SIGHUP under nohup.
-  void inicia(const char *arquivo_entrada = nullptr, int ignorado = 0) {
-    pid_ = fork();
-    if (pid_ != 0) return;
-    const int fd = entra();
-    if (ignorado != 0) std::signal(ignorado, SIG_IGN);
-    const int in = arquivo_entrada != nullptr ? open(arquivo_entrada, O_RDONLY) : fd;
-    if (in < 0 || dup2(in, 0) < 0) _exit(127);
-    execl(processo::programa(), processo::programa(), static_cast<char *>(nullptr));
-    _exit(127);
+  // The program, with the terminal as its controlling terminal and on every
+  // standard stream that `partida` leaves.
+  void inicia(processo::Partida partida = {}) {
+    partida.terminal = nome();
+    pid_ = processo::inicia(partida);
   }
 
   // An interactive shell, `argv`, with the prompt `pronto` and none of the
   // user's settings; it saves no history.
   void inicia_shell(const char *const argv[]) {
-    pid_ = fork();
-    if (pid_ != 0) return;
-    entra();
-    const char *const ambiente[] = {
+    static const char *const ambiente[] = {
         "PS1=pronto> ", "TERM=dumb", "HISTFILE=", "LC_ALL=C", "PATH=/usr/local/bin:/usr/bin:/bin",
         nullptr};
-    execve(argv[0], const_cast<char *const *>(argv), const_cast<char *const *>(ambiente));
-    _exit(127);
-  }
-
-  void digita(const std::string &bytes) {
-    ASSERT_EQ(write(mestre_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
-  }
-
-  // Reads the screen until `texto` shows (true), or for the whole `prazo`.
-  bool le_ate(const std::string &texto, std::chrono::milliseconds prazo = 5s) {
-    const auto fim = relogio::now() + prazo;
-    while (tela_.find(texto, desde_) == std::string::npos) {
-      const int resta = processo::ms_ate(fim);
-      pollfd p{mestre_, POLLIN, 0};
-      if (resta == 0 || poll(&p, 1, resta) <= 0) return false;
-      char buf[4096];
-      const ssize_t n = read(mestre_, buf, sizeof buf);
-      if (n <= 0) return false;
-      tela_.append(buf, static_cast<std::size_t>(n));
-    }
-    return true;
-  }
-  const std::string &tela() const { return tela_; }
-  // From now on le_ate looks only at what shows next.
-  void esquece() { desde_ = tela_.size(); }
-  // Reads until a line holding `texto` has ended; le_ate looks only past it.
-  bool le_linha(const std::string &texto) {
-    if (!le_ate(texto)) return false;
-    desde_ = tela_.find(texto, desde_) + texto.size();
-    if (!le_ate("\r\n")) return false;
-    desde_ = tela_.find("\r\n", desde_) + 2;
-    return true;
+    processo::Partida partida;
+    partida.programa = argv[0];
+    partida.argv = argv;
+    partida.ambiente = ambiente;
+    inicia(partida);
   }
 
   // Whether the program has taken the terminal out of line mode for the key.
   // ISIG tells it from a shell's line editor, which turns ICANON off too.
   bool espera_modo_cru(std::chrono::milliseconds prazo = 5s) {
     const auto fim = relogio::now() + prazo;
-    termios t{};
-    while (tcgetattr(escravo_, &t) == 0 && (t.c_lflag & (ICANON | ISIG)) != 0) {
+    while ((modo().c_lflag & (ICANON | ISIG)) != 0) {
       if (relogio::now() >= fim) return false;
       std::this_thread::sleep_for(2ms);
     }
@@ -174,7 +123,7 @@ class Terminal {
 
   // The job that a shell started: the process group in the foreground.
   pid_t trabalho() {
-    trabalho_ = tcgetpgrp(mestre_);
+    trabalho_ = tcgetpgrp(mestre());
     return trabalho_;
   }
 
@@ -183,28 +132,23 @@ class Terminal {
   int morte(std::chrono::milliseconds prazo = 5s) {
     const int ws = processo::espera(pid_, prazo);
     pid_ = -1;
-    return ws != -1 && WIFSIGNALED(ws) ? WTERMSIG(ws) : 0;
+    return processo::sinal_de(ws);
   }
 
   // The exit status, or -1 when it did not exit by itself within `prazo`.
   int status(std::chrono::milliseconds prazo = 5s) {
-    const int ws = processo::espera(pid_, prazo);
+    const int s = processo::status(pid_, prazo);
     pid_ = -1;
-    return ws != -1 && WIFEXITED(ws) ? WEXITSTATUS(ws) : -1;
+    return s;
   }
 
   testing::AssertionResult modo_restaurado() const { return mesmo_modo(antes_, modo()); }
-  termios modo() const {
-    termios agora{};
-    tcgetattr(escravo_, &agora);
-    return agora;
-  }
 
   // Whether `n` bytes wait in the terminal's input, within `prazo`.
   bool na_fila(int n, std::chrono::milliseconds prazo = 5s) const {
     const auto fim = relogio::now() + prazo;
     int agora = 0;
-    while (ioctl(escravo_, FIONREAD, &agora) == 0 && agora < n) {
+    while (ioctl(escravo(), FIONREAD, &agora) == 0 && agora < n) {
       if (relogio::now() >= fim) return false;
       std::this_thread::sleep_for(2ms);
     }
@@ -213,48 +157,25 @@ class Terminal {
 
   // What is left unread in the terminal's input: what a shell would get next.
   std::string fila_de_entrada() {
-    termios salvo{};
-    tcgetattr(escravo_, &salvo);
+    const termios salvo = modo();
     termios cru = salvo;
     cru.c_lflag &= ~static_cast<tcflag_t>(ICANON);  // a partial line counts too
     cru.c_cc[VMIN] = 0;
     cru.c_cc[VTIME] = 0;
-    tcsetattr(escravo_, TCSANOW, &cru);
+    poe_modo(cru);
     std::string resto;
     char buf[256];
     ssize_t n = 0;
-    while ((n = read(escravo_, buf, sizeof buf)) > 0)
+    while ((n = read(escravo(), buf, sizeof buf)) > 0)
       resto.append(buf, static_cast<std::size_t>(n));
-    tcsetattr(escravo_, TCSANOW, &salvo);
+    poe_modo(salvo);
     return resto;
   }
 
  private:
-  // In the child: a session of its own with the terminal as its controlling
-  // terminal on the standard streams, the signals at their defaults, and no
-  // core file from SIGQUIT. Returns the terminal's descriptor.
-  int entra() const {
-    setsid();
-    const int fd = open(nome_.c_str(), O_RDWR);
-    if (fd < 0 || ioctl(fd, TIOCSCTTY, 0) != 0) _exit(127);
-    if (dup2(fd, 0) < 0 || dup2(fd, 1) < 0 || dup2(fd, 2) < 0) _exit(127);
-    for (const int s : sinais) std::signal(s, SIG_DFL);
-    sigset_t nenhum;
-    sigemptyset(&nenhum);
-    sigprocmask(SIG_SETMASK, &nenhum, nullptr);
-    const rlimit sem_core{0, 0};
-    setrlimit(RLIMIT_CORE, &sem_core);
-    return fd;
-  }
-
-  int mestre_ = -1;
-  int escravo_ = -1;
-  std::string nome_;
   termios antes_{};
   pid_t pid_ = -1;
   pid_t trabalho_ = -1;
-  std::string tela_;
-  std::size_t desde_ = 0;
 };
 
 // From a valid number to the key wait, on `t`, already started; `junto` goes
@@ -262,11 +183,12 @@ class Terminal {
 testing::AssertionResult chega_a_espera(Terminal &t, bool digitar = true,
                                         const std::string &junto = "") {
   if (digitar) {
-    if (!t.le_ate(na_linha(pergunta)))
-      return testing::AssertionFailure() << "no prompt: " << t.tela();
+    if (!t.tela().ate(na_linha(pergunta)))
+      return testing::AssertionFailure() << "no prompt: " << t.tela().lido();
     t.digita("123.456.789-09\r" + junto);
   }
-  if (!t.le_ate(na_linha(cpf_ok))) return testing::AssertionFailure() << "no verdict: " << t.tela();
+  if (!t.tela().ate(na_linha(cpf_ok)))
+    return testing::AssertionFailure() << "no verdict: " << t.tela().lido();
   if (!t.espera_modo_cru()) return testing::AssertionFailure() << "terminal left in line mode";
   // Well past the quiet gap after a key: a wait that a stray byte ended is
   // over by then.
@@ -306,14 +228,14 @@ TEST(EsperaTecla, AnyKeyEndsItUnseenWholeAndTerminalRestored) {
     Terminal t;
     t.inicia();
     EXPECT_TRUE(chega_a_espera(t, true, c.junto));
-    const std::size_t visto = t.tela().size();
+    t.tela().esquece();
     for (const std::string &p : c.pedacos) {
       t.digita(p);
       std::this_thread::sleep_for(c.intervalo);
     }
     EXPECT_EQ(t.status(), 0);
-    t.le_ate("\x01", 100ms);  // whatever else reaches the screen
-    EXPECT_EQ(t.tela().substr(visto), "") << "the key was echoed";
+    t.tela().ate_o_fim(100ms);  // whatever else reaches the screen
+    EXPECT_EQ(t.tela().novo(), "") << "the key was echoed";
     EXPECT_TRUE(t.modo_restaurado());
     EXPECT_EQ(t.fila_de_entrada(), "") << "left for the shell";
   };
@@ -327,26 +249,51 @@ TEST(EsperaTecla, AnyKeyEndsItUnseenWholeAndTerminalRestored) {
     if (c.pedacos.size() > 1) roda(c);
 }
 
+// The whole dialogue and the key wait under a small stack: the program's
+// large buffers are not on it.
+TEST(EsperaTecla, ASmallStackIsEnough) {
+  Terminal t;
+  processo::Partida partida;
+  partida.pilha = std::size_t{64} << 10;
+  t.inicia(partida);
+  if (!t.tela().ate(na_linha(pergunta)))
+    FAIL() << "no prompt; the signal that ended it (0: none): " << t.morte(0ms);
+  t.digita("123.456.789-00\r");
+  EXPECT_TRUE(t.tela().passa(na_linha(cpf_invalido))) << t.tela().lido();
+  EXPECT_TRUE(chega_a_espera(t));
+  t.digita("x");
+  EXPECT_EQ(t.status(), 0);
+  EXPECT_TRUE(t.modo_restaurado());
+}
+
 TEST(EsperaTecla, ReadsTheTerminalWhenInputIsAFile) {
   char nome[] = "/tmp/cpf_entrada_XXXXXX";
   const int fd = mkstemp(nome);
   ASSERT_GE(fd, 0);
+  unlink(nome);
   const std::string linha = "123.456.789-09\n";
   ASSERT_EQ(write(fd, linha.data(), linha.size()), static_cast<ssize_t>(linha.size()));
-  close(fd);
+  ASSERT_EQ(lseek(fd, 0, SEEK_SET), 0);
 
   Terminal t;
-  t.inicia(nome);
+  processo::Partida partida;
+  partida.entrada = fd;
+  t.inicia(partida);
+  close(fd);
   EXPECT_TRUE(chega_a_espera(t, false));
-  unlink(nome);
   t.digita("x");
   EXPECT_EQ(t.status(), 0);
   EXPECT_TRUE(t.modo_restaurado());
 }
 
 TEST(EsperaTecla, NoWaitWhenInputEndsWithoutAValidNumber) {
+  const int nada = open("/dev/null", O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(nada, 0);
   Terminal t;
-  t.inicia("/dev/null");
+  processo::Partida partida;
+  partida.entrada = nada;
+  t.inicia(partida);
+  close(nada);
   EXPECT_EQ(t.status(1s), 1);
   EXPECT_TRUE(t.modo_restaurado());
 }
@@ -362,23 +309,13 @@ void todos_juntos(const Caso (&casos)[N], Roda roda) {
 }
 
 TEST(EsperaTecla, KilledDuringTheWaitDiesOfTheSignalWithTheModeBack) {
-  struct Caso {
-    int line;
-    int sinal;
-  };
-  const Caso casos[] = {
-      {__LINE__, SIGTERM},
-      {__LINE__, SIGHUP},
-      {__LINE__, SIGQUIT},
-      {__LINE__, SIGINT},
-  };
-  todos_juntos(casos, [](const Caso &c) {
-    SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << strsignal(c.sinal));
+  todos_juntos(mortais, [](int sinal) {
+    SCOPED_TRACE(strsignal(sinal));
     Terminal t;
     t.inicia();
     EXPECT_TRUE(chega_a_espera(t));
-    t.sinal(c.sinal);
-    EXPECT_EQ(t.morte(), c.sinal) << "not by the signal itself";
+    t.sinal(sinal);
+    EXPECT_EQ(t.morte(), sinal) << "not by the signal itself";
     EXPECT_TRUE(t.modo_restaurado());
   });
 }
@@ -397,7 +334,9 @@ TEST(EsperaTecla, ASignalIgnoredAtTheStartStaysIgnored) {
   todos_juntos(casos, [](const Caso &c) {
     SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.nome);
     Terminal t;
-    t.inicia(nullptr, c.sinal);
+    processo::Partida partida;
+    partida.ignorado = c.sinal;
+    t.inicia(partida);
     EXPECT_TRUE(chega_a_espera(t));
     // Pending before the key arrives: a handler would run first.
     t.sinal(c.sinal);
@@ -413,13 +352,13 @@ TEST(EsperaTecla, AKeyTypedWhileStoppedEndsTheWaitOnceResumed) {
   EXPECT_TRUE(chega_a_espera(t));
   t.sinal(SIGSTOP);
   EXPECT_TRUE(t.parado());
-  const std::size_t visto = t.tela().size();
+  t.tela().esquece();
   t.digita("x");
   EXPECT_TRUE(t.na_fila(1));
   t.sinal(SIGCONT);
   EXPECT_EQ(t.status(), 0);
-  t.le_ate("\x01", 100ms);
-  EXPECT_EQ(t.tela().substr(visto), "") << "the key was echoed";
+  t.tela().ate_o_fim(100ms);
+  EXPECT_EQ(t.tela().novo(), "") << "the key was echoed";
   EXPECT_TRUE(t.modo_restaurado());
 }
 
@@ -429,15 +368,15 @@ TEST(EsperaTecla, AStopThatCannotHappenLeavesTheWaitAsItWas) {
   Terminal t;
   t.inicia();
   EXPECT_TRUE(chega_a_espera(t));
-  const std::size_t visto = t.tela().size();
+  t.tela().esquece();
   t.sinal(SIGTSTP);
   // Nothing shows when the handler is done; it takes microseconds.
   std::this_thread::sleep_for(100ms);
   EXPECT_TRUE(t.espera_modo_cru(0ms));
   t.digita("x");
   EXPECT_EQ(t.status(), 0);
-  t.le_ate("\x01", 100ms);
-  EXPECT_EQ(t.tela().substr(visto), "") << "the key was echoed";
+  t.tela().ate_o_fim(100ms);
+  EXPECT_EQ(t.tela().novo(), "") << "the key was echoed";
   EXPECT_TRUE(t.modo_restaurado());
 }
 
@@ -448,24 +387,41 @@ const char *const dash[] = {"/bin/dash", "-i", nullptr};
 const char *const bash[] = {"/bin/bash", "--norc", "--noprofile", "-i", nullptr};
 const std::string pronto = "pronto> ";
 
+// Each shell with each of `sinais`.
+struct ShellSinal {
+  const char *const *shell;
+  int sinal;
+};
+template <std::size_t N>
+std::vector<ShellSinal> cada_shell_com(const int (&sinais)[N]) {
+  std::vector<ShellSinal> casos;
+  for (const char *const *shell : {dash, bash})
+    std::transform(std::begin(sinais), std::end(sinais), std::back_inserter(casos),
+                   [shell](int sinal) {
+                     return ShellSinal{shell, sinal};
+                   });
+  return casos;
+}
+
 // At the prompt: the terminal's mode while the shell runs a command, which a
 // line editor's mode at the prompt may hide.
 testing::AssertionResult modo_do_shell(Terminal &t, termios &modo) {
-  t.esquece();
+  t.tela().esquece();
   t.digita("read -p 'lendo> ' x\r");
   // At the start of a line: the command's echo holds the text too.
-  if (!t.le_ate("\nlendo> ")) return testing::AssertionFailure() << "no read: " << t.tela();
+  if (!t.tela().ate("\nlendo> "))
+    return testing::AssertionFailure() << "no read: " << t.tela().lido();
   modo = t.modo();
-  t.esquece();
+  t.tela().esquece();
   t.digita("\r");
-  if (!t.le_ate(pronto)) return testing::AssertionFailure() << "no prompt: " << t.tela();
+  if (!t.tela().ate(pronto)) return testing::AssertionFailure() << "no prompt: " << t.tela().lido();
   return testing::AssertionSuccess();
 }
 
 // The shell on `t` at its first prompt, and its mode for commands.
 testing::AssertionResult abre_shell(Terminal &t, const char *const shell[], termios &modo) {
   t.inicia_shell(shell);
-  if (!t.le_ate(pronto)) return testing::AssertionFailure() << "no prompt: " << t.tela();
+  if (!t.tela().ate(pronto)) return testing::AssertionFailure() << "no prompt: " << t.tela().lido();
   return modo_do_shell(t, modo);
 }
 
@@ -478,27 +434,35 @@ testing::AssertionResult mesmo_modo_do_shell(Terminal &t, const termios &antes) 
 
 // The program typed at the prompt, and taken to the key wait.
 testing::AssertionResult roda_ate_a_espera(Terminal &t) {
-  t.esquece();
+  t.tela().esquece();
   t.digita(std::string("'") + processo::programa() + "'\r");
-  if (!t.le_ate(na_linha(pergunta)))
-    return testing::AssertionFailure() << "no prompt: " << t.tela();
+  if (!t.tela().ate(na_linha(pergunta)))
+    return testing::AssertionFailure() << "no prompt: " << t.tela().lido();
   t.digita("123.456.789-09\r");
-  if (!t.le_ate(na_linha(cpf_ok))) return testing::AssertionFailure() << "no verdict: " << t.tela();
+  if (!t.tela().ate(na_linha(cpf_ok)))
+    return testing::AssertionFailure() << "no verdict: " << t.tela().lido();
   if (!t.espera_modo_cru()) return testing::AssertionFailure() << "terminal left in line mode";
+  return testing::AssertionSuccess();
+}
+
+// `sinal` to the job in front; whether the shell's prompt came back.
+testing::AssertionResult sinal_ao_trabalho(Terminal &t, int sinal) {
+  t.tela().esquece();
+  kill(t.trabalho(), sinal);
+  if (!t.tela().ate(pronto)) return testing::AssertionFailure() << "no prompt: " << t.tela().lido();
   return testing::AssertionSuccess();
 }
 
 // At the prompt: whether `echo $?` shows `status`, then the next prompt; and
 // whether what was typed showed.
 testing::AssertionResult mostra_status(Terminal &t, int status, bool eco = true) {
-  t.esquece();
-  const std::size_t antes = t.tela().size();
+  t.tela().esquece();
   t.digita("echo st=$?\r");
   const std::string st = "st=" + std::to_string(status) + "\r\n";
-  if (!t.le_ate(st) || !t.le_ate(st + pronto))
-    return testing::AssertionFailure() << "no " << st << " then a prompt: " << t.tela();
-  if (eco && t.tela().find("echo st=$?", antes) == std::string::npos)
-    return testing::AssertionFailure() << "typed unseen: " << t.tela();
+  if (!t.tela().ate(st + pronto))
+    return testing::AssertionFailure() << "no " << st << " then a prompt: " << t.tela().lido();
+  if (eco && t.tela().novo().find("echo st=$?") == std::string::npos)
+    return testing::AssertionFailure() << "typed unseen: " << t.tela().lido();
   return testing::AssertionSuccess();
 }
 
@@ -506,72 +470,54 @@ testing::AssertionResult mostra_status(Terminal &t, int status, bool eco = true)
 // unseen, and the shell is back.
 testing::AssertionResult uma_tecla(Terminal &t) {
   if (!t.espera_modo_cru()) return testing::AssertionFailure() << "terminal left in line mode";
-  const std::size_t visto = t.tela().size();
-  t.esquece();
+  t.tela().esquece();
   t.digita("x");
-  if (!t.le_ate(pronto)) return testing::AssertionFailure() << "no prompt: " << t.tela();
-  if (t.tela().substr(visto) != pronto)
-    return testing::AssertionFailure() << "the key showed: " << t.tela().substr(visto);
+  if (!t.tela().ate(pronto)) return testing::AssertionFailure() << "no prompt: " << t.tela().lido();
+  if (t.tela().novo() != pronto)
+    return testing::AssertionFailure() << "the key showed: " << t.tela().novo();
   return testing::AssertionSuccess();
 }
 
+// The stopped job brought to the front with `fg`: one key ends its wait, it
+// exits with 0, and the shell's mode for commands is `antes` again.
+testing::AssertionResult termina_em_frente(Terminal &t, const termios &antes) {
+  t.tela().esquece();
+  t.digita("fg\r");
+  // The job, named by the shell on a line of its own.
+  if (!t.tela().passa("confere_digitos") || !t.tela().passa("\r\n"))
+    return testing::AssertionFailure() << "no job brought back: " << t.tela().lido();
+  if (testing::AssertionResult r = uma_tecla(t); !r) return r;
+  if (testing::AssertionResult r = mostra_status(t, 0); !r) return r;
+  return mesmo_modo_do_shell(t, antes);
+}
+
 TEST(Shell, KilledDuringTheWaitGivesTheModeBackAndDiesOfTheSignal) {
-  struct Caso {
-    int line;
-    const char *const *shell;
-    int sinal;
-  };
-  const Caso casos[] = {
-      {__LINE__, dash, SIGTERM}, {__LINE__, dash, SIGHUP},  {__LINE__, dash, SIGQUIT},
-      {__LINE__, dash, SIGINT},  {__LINE__, bash, SIGTERM}, {__LINE__, bash, SIGHUP},
-      {__LINE__, bash, SIGQUIT}, {__LINE__, bash, SIGINT},
-  };
-  for (const Caso &c : casos) {
-    SCOPED_TRACE(testing::Message()
-                 << "line " << c.line << ": " << c.shell[0] << ", " << strsignal(c.sinal));
+  for (const ShellSinal &c : cada_shell_com(mortais)) {
+    SCOPED_TRACE(testing::Message() << c.shell[0] << ", " << strsignal(c.sinal));
     Terminal t;
     termios antes{};
     EXPECT_TRUE(abre_shell(t, c.shell, antes));
     EXPECT_TRUE(roda_ate_a_espera(t));
-    t.esquece();
-    kill(t.trabalho(), c.sinal);
-    EXPECT_TRUE(t.le_ate(pronto)) << t.tela();
+    EXPECT_TRUE(sinal_ao_trabalho(t, c.sinal));
     EXPECT_TRUE(mostra_status(t, 128 + c.sinal));
     EXPECT_TRUE(mesmo_modo_do_shell(t, antes));
   }
 }
 
 TEST(Shell, StoppedAndBroughtBackTheWaitGoesOn) {
-  struct Caso {
-    int line;
-    const char *const *shell;
-    int sinal;
-    bool eco;  // whether what is typed at the shell shows, while the job is stopped
-  };
-  const Caso casos[] = {
-      {__LINE__, dash, SIGTSTP, true},
-      // SIGSTOP cannot be caught, and dash leaves the terminal as it is.
-      {__LINE__, dash, SIGSTOP, false},
-      {__LINE__, bash, SIGTSTP, true},
-      {__LINE__, bash, SIGSTOP, true},
-  };
-  for (const Caso &c : casos) {
-    SCOPED_TRACE(testing::Message()
-                 << "line " << c.line << ": " << c.shell[0] << ", " << strsignal(c.sinal));
+  constexpr int paradas[] = {SIGTSTP, SIGSTOP};
+  for (const ShellSinal &c : cada_shell_com(paradas)) {
+    SCOPED_TRACE(testing::Message() << c.shell[0] << ", " << strsignal(c.sinal));
     Terminal t;
     termios antes{};
     EXPECT_TRUE(abre_shell(t, c.shell, antes));
     EXPECT_TRUE(roda_ate_a_espera(t));
-    t.esquece();
-    kill(t.trabalho(), c.sinal);
-    EXPECT_TRUE(t.le_ate(pronto)) << t.tela();
-    EXPECT_TRUE(mostra_status(t, 128 + c.sinal, c.eco));
-    t.esquece();
-    t.digita("fg\r");
-    EXPECT_TRUE(t.le_linha("confere_digitos")) << t.tela();  // the job, named by the shell
-    EXPECT_TRUE(uma_tecla(t));
-    EXPECT_TRUE(mostra_status(t, 0));
-    EXPECT_TRUE(mesmo_modo_do_shell(t, antes));
+    EXPECT_TRUE(sinal_ao_trabalho(t, c.sinal));
+    // SIGSTOP cannot be caught, and dash leaves the terminal as it is: what
+    // is typed at the shell does not show while the job is stopped.
+    const bool eco = !(c.shell == dash && c.sinal == SIGSTOP);
+    EXPECT_TRUE(mostra_status(t, 128 + c.sinal, eco));
+    EXPECT_TRUE(termina_em_frente(t, antes));
   }
 }
 
@@ -613,20 +559,19 @@ class Fila {
 
 // A command at the prompt, up to the next prompt.
 void comando(Terminal &t, const std::string &linha) {
-  t.esquece();
+  t.tela().esquece();
   t.digita(linha + "\r");
-  EXPECT_TRUE(t.le_ate(pronto)) << t.tela();
+  EXPECT_TRUE(t.tela().ate(pronto)) << t.tela().lido();
 }
 
 // Whether the shell's `jobs` shows its job stopped, within `prazo`.
 bool trabalho_parado(Terminal &t, std::chrono::milliseconds prazo = 5s) {
   const auto fim = relogio::now() + prazo;
   do {
-    t.esquece();
-    const std::size_t antes = t.tela().size();
+    t.tela().esquece();
     t.digita("jobs\r");
-    if (!t.le_ate(pronto)) return false;
-    if (t.tela().find("Stopped", antes) != std::string::npos) return true;
+    if (!t.tela().ate(pronto)) return false;
+    if (t.tela().novo().find("Stopped") != std::string::npos) return true;
   } while (relogio::now() < fim);
   return false;
 }
@@ -639,20 +584,13 @@ TEST(Shell, ResumedInTheBackgroundItLeavesTheTerminalAlone) {
   termios antes{};
   EXPECT_TRUE(abre_shell(t, dash, antes));
   EXPECT_TRUE(roda_ate_a_espera(t));
-  t.esquece();
-  kill(t.trabalho(), SIGTSTP);
-  EXPECT_TRUE(t.le_ate(pronto)) << t.tela();
+  EXPECT_TRUE(sinal_ao_trabalho(t, SIGTSTP));
   comando(t, "stty -echo");
   const termios do_shell = t.modo();
   comando(t, "bg");
-  EXPECT_TRUE(trabalho_parado(t)) << t.tela();
+  EXPECT_TRUE(trabalho_parado(t)) << t.tela().lido();
   EXPECT_TRUE(mesmo_modo(do_shell, t.modo()));
-  t.esquece();
-  t.digita("fg\r");
-  EXPECT_TRUE(t.le_linha("confere_digitos")) << t.tela();
-  EXPECT_TRUE(uma_tecla(t));
-  EXPECT_TRUE(mostra_status(t, 0));
-  EXPECT_TRUE(mesmo_modo_do_shell(t, antes));
+  EXPECT_TRUE(termina_em_frente(t, antes));
 }
 
 // Started with `&`, the program gets to the key wait in the background, and
@@ -667,15 +605,10 @@ TEST(Shell, StartedInTheBackgroundItWaitsInFront) {
   comando(t, std::string("'") + processo::programa() + "' < " + fila.nome() + " &");
   comando(t, "stty -echo");
   EXPECT_TRUE(fila.envia("123.456.789-09\n"));
-  EXPECT_TRUE(t.le_ate(na_linha(cpf_ok))) << t.tela();
-  EXPECT_TRUE(trabalho_parado(t)) << t.tela();
+  EXPECT_TRUE(t.tela().ate(na_linha(cpf_ok))) << t.tela().lido();
+  EXPECT_TRUE(trabalho_parado(t)) << t.tela().lido();
   comando(t, "stty echo");
-  t.esquece();
-  t.digita("fg\r");
-  EXPECT_TRUE(t.le_linha("confere_digitos")) << t.tela();
-  EXPECT_TRUE(uma_tecla(t));
-  EXPECT_TRUE(mostra_status(t, 0));
-  EXPECT_TRUE(mesmo_modo_do_shell(t, antes));
+  EXPECT_TRUE(termina_em_frente(t, antes));
 }
 
 // Background jobs that the kernel cannot stop for the terminal, which say so
@@ -700,13 +633,11 @@ TEST(Shell, ABackgroundJobThatCannotWaitSaysSoOnALineOfItsOwn) {
     std::string linha = c.linha;
     linha.replace(linha.find("%1"), 2, processo::programa());
     linha.replace(linha.find("%2"), 2, fila.nome());
-    t.esquece();
-    t.digita(linha + "\r");
-    EXPECT_TRUE(t.le_ate(pronto)) << t.tela();
+    comando(t, linha);
     EXPECT_TRUE(fila.envia("123.456.789-09\n"));
-    EXPECT_TRUE(t.le_ate(na_linha(cpf_ok) + "\r\nconfere_digitos: erro no terminal: "
-                                            "o programa nao esta em primeiro plano\r\n"))
-        << t.tela();
+    EXPECT_TRUE(t.tela().ate(na_linha(cpf_ok) + "\r\nconfere_digitos: erro no terminal: "
+                                                "o programa nao esta em primeiro plano\r\n"))
+        << t.tela().lido();
     EXPECT_TRUE(mesmo_modo_do_shell(t, antes));
   }
 }

@@ -4,12 +4,13 @@ pseudo-terminal: neither the release of the Enter key that sent the number nor
 a key typed ahead with it ends the wait; a key pressed after the verdict does,
 with status 0.
 
-usage: espera_tecla.py EMULATOR PROGRAM TEXTS_HEADER
+usage: espera_tecla.py EMULATOR PROGRAM TEXTS_PROGRAM
+
+TEXTS_PROGRAM writes the output expected (textos_windows.cpp).
 """
 
 import fcntl
 import os
-import re
 import select
 import subprocess
 import sys
@@ -20,17 +21,17 @@ import time
 VALIDO = b"123.456.789-09\r"  # Enter, as a terminal in raw mode sends it
 
 
-def saida_esperada(textos):
-    """The prompt and "CPF OK!" as the program's header names them, each line
-    feed going out as CR LF."""
-    with open(textos, encoding="ascii") as f:
-        fonte = f.read()
-
-    def texto(nome):
-        literal = re.search(nome + r'\[\] = "([^"]*)"', fonte).group(1)
-        return literal.replace("\\n", "\r\n").replace("\\t", "\t").encode("ascii")
-
-    return texto("pergunta") + texto("cpf_ok")
+def saida_esperada(emulador, textos):
+    """The prompt and "CPF OK!" as the program writes them, line feeds as
+    CR LF: what `textos` writes."""
+    return subprocess.run(
+        [emulador, textos],
+        stdin=subprocess.DEVNULL,
+        stdout=subprocess.PIPE,
+        stderr=subprocess.DEVNULL,
+        check=True,
+        timeout=60,
+    ).stdout
 
 
 def falha(mensagem):
@@ -113,7 +114,7 @@ def caso(emulador, programa, esperada, adiante):
 
 def main():
     emulador, programa = sys.argv[1], sys.argv[2]
-    esperada = saida_esperada(sys.argv[3])
+    esperada = saida_esperada(emulador, sys.argv[3])
     for nome, adiante in (("the Enter key's release", b""), ("a key typed ahead", b"x")):
         caso(emulador, programa, esperada, adiante)
         print("ok: %s kept the wait, a key pressed after the verdict ended it" % nome)
