@@ -16,6 +16,7 @@
 #include <random>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 namespace processo {
 
@@ -216,8 +217,12 @@ Resultado roda(const std::string &entrada, const Opcoes &opcoes) {
   Tubo err;
   abre_em(opcoes.arquivo_entrada, O_RDONLY, in.fd[0]);
   abre_em(opcoes.arquivo_saida, O_WRONLY, out.fd[1]);
+  std::vector<const char *> argv = {opcoes.programa};
+  for (const std::string &a : opcoes.argumentos) argv.push_back(a.c_str());
+  argv.push_back(nullptr);
   Partida partida;
   partida.programa = opcoes.programa;
+  partida.argv = argv.data();
   partida.entrada = in.fd[0];
   partida.saida = out.fd[1];
   partida.erros = err.fd[1];
