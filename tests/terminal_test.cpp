@@ -208,14 +208,41 @@ std::string apos_o_veredito(Terminal &t) {
 
 // How long a key takes to end the program: from its first byte written to the
 // exit reaped.
+constexpr auto sem_limite = std::chrono::milliseconds::max();
 struct Demora {
   std::chrono::milliseconds minima = 0ms;
-  std::chrono::milliseconds maxima = std::chrono::milliseconds::max();
+  std::chrono::milliseconds maxima = sem_limite;
 };
 // A whole key ends it at once; the bound leaves room for a loaded machine.
 constexpr Demora na_hora{0ms, 50ms};
 // Esc may begin a sequence: it ends once the input has been quiet for the gap.
 constexpr Demora apos_o_silencio{200ms};
+
+// The test's environment with the leak check of the sanitizers' build off,
+// for a program whose time to its exit is measured: that check scans all the
+// memory at the exit, tens of milliseconds that are not the program's own.
+// The other cases still check for leaks; other builds read no such setting.
+const char *const *sem_busca_de_vazamentos() {
+  static const std::vector<std::string> textos = [] {
+    const std::string nome = "ASAN_OPTIONS=";
+    std::string opcoes = nome;
+    std::vector<std::string> v;
+    for (char **e = environ; *e != nullptr; ++e)
+      if (nome.compare(0, nome.size(), *e, nome.size()) == 0)
+        opcoes = std::string(*e) + ":";
+      else
+        v.emplace_back(*e);
+    v.push_back(opcoes + "detect_leaks=0");
+    return v;
+  }();
+  static const std::vector<const char *> ambiente = [] {
+    std::vector<const char *> v;
+    for (const std::string &t : textos) v.push_back(t.c_str());
+    v.push_back(nullptr);
+    return v;
+  }();
+  return ambiente.data();
+}
 
 TEST(EsperaTecla, AnyKeyEndsItUnseenWholeAndTerminalRestored) {
   struct Caso {
@@ -253,7 +280,9 @@ TEST(EsperaTecla, AnyKeyEndsItUnseenWholeAndTerminalRestored) {
   const auto roda = [](const Caso &c) {
     SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.nome);
     Terminal t;
-    t.inicia();
+    processo::Partida partida;
+    if (c.demora.maxima != sem_limite) partida.ambiente = sem_busca_de_vazamentos();
+    t.inicia(partida);
     EXPECT_TRUE(chega_a_espera(t, true, c.junto));
     const auto inicio = relogio::now();
     for (std::size_t i = 0; i < c.pedacos.size(); ++i) {
@@ -273,7 +302,7 @@ TEST(EsperaTecla, AnyKeyEndsItUnseenWholeAndTerminalRestored) {
   // those whose pieces must come in time, or which must end in time, which
   // run alone after.
   const auto sozinho = [](const Caso &c) {
-    return c.pedacos.size() > 1 || c.demora.maxima != Demora{}.maxima;
+    return c.pedacos.size() > 1 || c.demora.maxima != sem_limite;
   };
   std::vector<std::thread> em_curso;
   for (const Caso &c : casos)
