@@ -218,7 +218,8 @@ Resultado roda(const std::string &entrada, const Opcoes &opcoes) {
   abre_em(opcoes.arquivo_entrada, O_RDONLY, in.fd[0]);
   abre_em(opcoes.arquivo_saida, O_WRONLY, out.fd[1]);
   std::vector<const char *> argv = {opcoes.programa};
-  for (const std::string &a : opcoes.argumentos) argv.push_back(a.c_str());
+  std::transform(opcoes.argumentos.begin(), opcoes.argumentos.end(), std::back_inserter(argv),
+                 [](const std::string &a) { return a.c_str(); });
   argv.push_back(nullptr);
   Partida partida;
   partida.programa = opcoes.programa;

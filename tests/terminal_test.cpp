@@ -237,7 +237,8 @@ const char *const *sem_busca_de_vazamentos() {
   }();
   static const std::vector<const char *> ambiente = [] {
     std::vector<const char *> v;
-    for (const std::string &t : textos) v.push_back(t.c_str());
+    std::transform(textos.begin(), textos.end(), std::back_inserter(v),
+                   [](const std::string &t) { return t.c_str(); });
     v.push_back(nullptr);
     return v;
   }();
