@@ -10,13 +10,15 @@
 #include <iterator>
 
 #include "console.h"
+#include "evento.h"
 
 namespace {
 
-// Bytes that follow a key this closely are part of it (an escape sequence,
-// a multi-byte character): over a slow remote link the pieces of a sequence
-// can come this far apart, twice what editors allow (about 100 ms). A bare
-// Esc is over once this much has passed.
+// Bytes that follow a key that may go on (Esc, or bytes with more behind
+// them) this closely are part of it: over a slow remote link the pieces of an
+// escape sequence can come this far apart, twice what editors allow (about
+// 100 ms). A bare Esc is over once this much has passed; a whole key ends the
+// wait at once (resto_da_tecla).
 constexpr int silencio_ms = 200;
 // A held key repeats faster than that: bound the wait all the same, to
 // max_janelas * silencio_ms.
@@ -176,6 +178,21 @@ int chega_a_frente() {
   return em_primeiro_plano() ? 0 : fora_do_primeiro_plano;
 }
 
+// Bytes waiting in the terminal's input; 0 when it cannot tell.
+int na_fila() {
+  int n = 0;
+  return ioctl(tty, FIONREAD, &n) == 0 ? n : 0;
+}
+
+// Waits at most silencio_ms for the terminal's input to hold `n` bytes, the
+// rest of a character; then, should more than that have come, for quiet.
+void espera_resto(int n) {
+  // Each step is short: bytes already waiting leave poll nothing to wait for.
+  constexpr int passo_ms = 5;
+  for (int ms = 0; na_fila() < n && ms < silencio_ms; ms += passo_ms) poll(nullptr, 0, passo_ms);
+  if (na_fila() > n) espera_silencio();
+}
+
 // Returns 0, or the cause of a failure to read the key.
 int le_tecla() {
   unsigned char tecla = 0;
@@ -184,7 +201,12 @@ int le_tecla() {
   while (n < 0 && errno == EINTR);
   if (n < 0) return errno;
   // n == 0: the terminal hung up, and there is no key left to wait for.
-  if (n == 1) espera_silencio();
+  if (n == 0) return 0;
+  const int resto = resto_da_tecla(tecla, na_fila());
+  if (resto == silencio)
+    espera_silencio();
+  else if (resto > 0)
+    espera_resto(resto);
   return 0;
 }
 

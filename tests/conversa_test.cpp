@@ -142,36 +142,46 @@ TEST(Conversa, PromptReachesAPipeBeforeAnyoneTypes) {
 }
 
 // The end of the input typed at a terminal (Ctrl+D), which can go on giving
-// lines after it: the program ends there, and reads no further.
+// lines after it: the program ends there, and reads no further. Into a pipe
+// the bytes are the dialogue's alone; on the screen one line end follows the
+// last prompt, which the dialogue left open.
 TEST(Conversa, EndTypedAtATerminalEndsTheDialogue) {
   struct Caso {
     int line;
     const char *nome;
     std::string teclas;
+    std::string eco;  // what the terminal shows of them
   };
   const Caso casos[] = {
-      {__LINE__, "Ctrl+D at the start of a line", "123.456.789-00\n\x04"},
+      {__LINE__, "Ctrl+D at the start of a line", "123.456.789-00\n\x04", "123.456.789-00\r\n"},
       // The first Ctrl+D hands the line over without a line feed, the second
       // ends the input: the line is judged, and then the end is known.
-      {__LINE__, "Ctrl+D twice after a line without Enter", "123.456.789-00\x04\x04"},
+      {__LINE__, "Ctrl+D twice after a line without Enter", "123.456.789-00\x04\x04",
+       "123.456.789-00"},
   };
   const std::string esperado = P + NAO + P;
-  for (const Caso &c : casos) {
-    SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.nome);
-    Pseudoterminal t;
-    Tubo out;
-    Tubo err;
-    const pid_t pid = inicia(t.escravo(), out.fd[1], err.fd[1]);
-    out.fecha(1);
-    err.fecha(1);
-    Leitura lido(out.fd[0]);
-    EXPECT_TRUE(lido.passa(P)) << lido.lido();
-    t.digita(c.teclas);
-    EXPECT_EQ(status(pid, 2s), 1) << "still reading after the end";
-    lido.ate_o_fim();
-    EXPECT_EQ(lido.lido(), esperado);
-    EXPECT_EQ(resto(err.fd[0]), "");
-  }
+  for (const Caso &c : casos)
+    for (const bool saida_na_tela : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.nome << ", output to "
+                                      << (saida_na_tela ? "the terminal" : "a pipe"));
+      Pseudoterminal t;
+      Tubo out;
+      Tubo err;
+      const pid_t pid = inicia(t.escravo(), saida_na_tela ? t.escravo() : out.fd[1], err.fd[1]);
+      out.fecha(1);
+      err.fecha(1);
+      Leitura pelo_tubo(out.fd[0]);
+      Leitura &lido = saida_na_tela ? t.tela() : pelo_tubo;
+      EXPECT_TRUE(lido.passa(saida_na_tela ? na_tela(P) : P)) << lido.lido();
+      t.digita(c.teclas);
+      EXPECT_EQ(status(pid, 2s), 1) << "still reading after the end";
+      lido.ate_o_fim(200ms);  // it has ended: all it wrote is there
+      if (saida_na_tela)
+        EXPECT_EQ(lido.lido(), na_tela(P) + c.eco + na_tela(NAO + P + "\n"));
+      else
+        EXPECT_EQ(lido.lido(), esperado);
+      EXPECT_EQ(resto(err.fd[0]), "");
+    }
 }
 
 // The answers on a terminal while the lines come from a pipe held open.
@@ -191,19 +201,23 @@ TEST(Conversa, PromptIsOnTheScreenBeforeTheLineIsSent) {
 // A message starts on a line of its own only where it would follow the
 // prompt on the same screen: standard output and standard error both the
 // terminal. Elsewhere the message, or the file that holds it, starts with it.
+// The line that the prompt left open on the screen is ended once: by the
+// message there, or else by the program.
 TEST(Conversa, AMessageStartsOnANewLineOnlyAfterThePromptOnTheScreen) {
   struct Caso {
     int line;
     bool saida_na_tela;
     bool erros_na_tela;
-  };
-  const Caso casos[] = {
-      {__LINE__, true, true},
-      {__LINE__, true, false},
-      {__LINE__, false, true},
+    std::string tela;   // all that the screen showed
+    std::string saida;  // all of standard output, when a pipe
+    std::string erros;  // all of standard error, when a pipe
   };
   const std::string aviso = "confere_digitos: nao foi possivel ler a entrada: Is a directory\n";
-  const std::string apos_o_prompt = P + "\n" + aviso;
+  const Caso casos[] = {
+      {__LINE__, true, true, na_tela(P + "\n" + aviso), "", ""},
+      {__LINE__, true, false, na_tela(P + "\n"), "", aviso},
+      {__LINE__, false, true, na_tela(aviso), P, ""},
+  };
   for (const Caso &c : casos) {
     SCOPED_TRACE(testing::Message() << "line " << c.line);
     Pseudoterminal t;
@@ -217,18 +231,10 @@ TEST(Conversa, AMessageStartsOnANewLineOnlyAfterThePromptOnTheScreen) {
     out.fecha(1);
     err.fecha(1);
     EXPECT_EQ(status(pid), 1);
-    const std::string saida = c.saida_na_tela ? "" : resto(out.fd[0]);
-    const std::string erros = c.erros_na_tela ? "" : resto(err.fd[0]);
+    EXPECT_EQ(resto(out.fd[0]), c.saida);
+    EXPECT_EQ(resto(err.fd[0]), c.erros);
     t.tela().ate_o_fim(200ms);  // all it left on the screen: it has ended
-    if (c.saida_na_tela && c.erros_na_tela) {
-      EXPECT_EQ(t.tela().lido(), na_tela(apos_o_prompt));
-    } else if (c.saida_na_tela) {
-      EXPECT_EQ(t.tela().lido(), na_tela(P));
-      EXPECT_EQ(erros, aviso);
-    } else {
-      EXPECT_EQ(saida, P);
-      EXPECT_EQ(t.tela().lido(), na_tela(aviso));
-    }
+    EXPECT_EQ(t.tela().lido(), c.tela);
   }
 }
 

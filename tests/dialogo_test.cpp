@@ -1,14 +1,17 @@
-// The dialogue end to end: the real program, through pipes, with no
-// controlling terminal.
+// The dialogue end to end, and the options answered in its place: the real
+// program, through pipes, with no controlling terminal.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "casos_dialogo.h"
+#include "opcoes.h"
 #include "previsto.h"
 #include "processo.h"
 
@@ -151,6 +154,59 @@ TEST(Dialogo, MemoryStaysFlatOnAnEndlessLine) {
   EXPECT_EQ(longa.saida, P + NAO + P);
   EXPECT_LT(longa.max_rss_kib, curta.max_rss_kib + 1024)
       << "short line: " << curta.max_rss_kib << " KiB";
+}
+
+// ---- The command line ----
+
+// The help as a person reads it: the usage first, where the manual is, in
+// Portuguese spelt without diacritics, so that any terminal shows it.
+TEST(Opcoes, TheHelpIsAShortUsageInPlainText) {
+  const std::string ajuda = texto_ajuda;
+  EXPECT_EQ(ajuda.rfind("Uso: confere_digitos", 0), 0U) << ajuda;
+  EXPECT_NE(ajuda.find("man confere_digitos"), std::string::npos) << ajuda;
+  EXPECT_TRUE(std::all_of(ajuda.begin(), ajuda.end(), [](char c) {
+    return c == '\n' || (c >= ' ' && c <= '~');
+  })) << ajuda;
+  EXPECT_EQ(ajuda.back(), '\n');
+}
+
+// Answered in place of the dialogue: one stream gets the text, the other
+// nothing, and the number sent is never asked for nor read.
+TEST(Opcoes, AnsweredWithoutADialogue) {
+  struct Caso {
+    int line;
+    std::vector<std::string> argumentos;
+    std::string saida;
+    std::string erros;
+    int status;
+  };
+  const std::string versao = std::string("confere_digitos ") + VERSAO +
+                             "\nLicenca MIT: pode ser usado, mudado e redistribuido livremente; "
+                             "sem garantia.\n";
+  const auto desconhecido = [](const std::string &argumento) {
+    return "confere_digitos: argumento desconhecido: " + argumento +
+           " (veja confere_digitos --help)\n";
+  };
+  const Caso casos[] = {
+      {__LINE__, {"--help"}, texto_ajuda, "", 0},
+      {__LINE__, {"-h"}, texto_ajuda, "", 0},
+      {__LINE__, {"--version"}, versao, "", 0},
+      {__LINE__, {"-V"}, versao, "", 0},
+      {__LINE__, {"--bogus"}, "", desconhecido("--bogus"), 64},
+      {__LINE__, {"x"}, "", desconhecido("x"), 64},
+      // Beside an option it knows, an argument it does not is still an error.
+      {__LINE__, {"-h", "--bogus"}, "", desconhecido("--bogus"), 64},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.argumentos.front());
+    processo::Opcoes o;
+    o.argumentos = c.argumentos;
+    const processo::Resultado r = roda("123.456.789-09\n", o);
+    ASSERT_TRUE(r.terminou);
+    EXPECT_EQ(r.saida, c.saida);
+    EXPECT_EQ(r.erros, c.erros);
+    EXPECT_EQ(r.status, c.status);
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <random>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 namespace processo {
 
@@ -216,8 +217,13 @@ Resultado roda(const std::string &entrada, const Opcoes &opcoes) {
   Tubo err;
   abre_em(opcoes.arquivo_entrada, O_RDONLY, in.fd[0]);
   abre_em(opcoes.arquivo_saida, O_WRONLY, out.fd[1]);
+  std::vector<const char *> argv = {opcoes.programa};
+  std::transform(opcoes.argumentos.begin(), opcoes.argumentos.end(), std::back_inserter(argv),
+                 [](const std::string &a) { return a.c_str(); });
+  argv.push_back(nullptr);
   Partida partida;
   partida.programa = opcoes.programa;
+  partida.argv = argv.data();
   partida.entrada = in.fd[0];
   partida.saida = out.fd[1];
   partida.erros = err.fd[1];

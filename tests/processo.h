@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "casos_dialogo.h"
 
@@ -132,6 +133,7 @@ struct Resultado {
 
 struct Opcoes {
   const char *programa = processo::programa();
+  std::vector<std::string> argumentos{};  // after the program's path
   const char *arquivo_entrada = nullptr;  // standard input from this file, not `entrada`
   const char *arquivo_saida = nullptr;    // standard output to this file, not captured
   // Bytes sent after `entrada`, made on the fly, so that a huge input costs

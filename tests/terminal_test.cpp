@@ -197,56 +197,120 @@ testing::AssertionResult chega_a_espera(Terminal &t, bool digitar = true,
   return testing::AssertionSuccess();
 }
 
+// All that the screen showed after the verdict, once the program has ended.
+std::string apos_o_veredito(Terminal &t) {
+  t.tela().ate_o_fim(100ms);  // whatever else reaches the screen
+  const std::string &tela = t.tela().lido();
+  const std::string ok = na_linha(cpf_ok);
+  const std::size_t i = tela.rfind(ok);
+  return i == std::string::npos ? "no verdict in: " + tela : tela.substr(i + ok.size());
+}
+
+// How long a key takes to end the program: from its first byte written to the
+// exit reaped.
+constexpr auto sem_limite = std::chrono::milliseconds::max();
+struct Demora {
+  std::chrono::milliseconds minima = 0ms;
+  std::chrono::milliseconds maxima = sem_limite;
+};
+// A whole key ends it at once; the bound leaves room for a loaded machine.
+constexpr Demora na_hora{0ms, 50ms};
+// Esc may begin a sequence: it ends once the input has been quiet for the gap.
+constexpr Demora apos_o_silencio{200ms};
+
+// The test's environment with the leak check of the sanitizers' build off,
+// for a program whose time to its exit is measured: that check scans all the
+// memory at the exit, tens of milliseconds that are not the program's own.
+// The other cases still check for leaks; other builds read no such setting.
+const char *const *sem_busca_de_vazamentos() {
+  static const std::vector<std::string> textos = [] {
+    const std::string nome = "ASAN_OPTIONS=";
+    std::string opcoes = nome;
+    std::vector<std::string> v;
+    for (char **e = environ; *e != nullptr; ++e)
+      if (nome.compare(0, nome.size(), *e, nome.size()) == 0)
+        opcoes = std::string(*e) + ":";
+      else
+        v.emplace_back(*e);
+    v.push_back(opcoes + "detect_leaks=0");
+    return v;
+  }();
+  static const std::vector<const char *> ambiente = [] {
+    std::vector<const char *> v;
+    std::transform(textos.begin(), textos.end(), std::back_inserter(v),
+                   [](const std::string &t) { return t.c_str(); });
+    v.push_back(nullptr);
+    return v;
+  }();
+  return ambiente.data();
+}
+
 TEST(EsperaTecla, AnyKeyEndsItUnseenWholeAndTerminalRestored) {
   struct Caso {
     int line;
     const char *nome;
     std::vector<std::string> pedacos;  // as they reach the terminal, `intervalo` apart
-    std::string junto{};               // typed ahead, in one write with the number
+    Demora demora{};
+    std::string junto{};  // typed ahead, in one write with the number
     std::chrono::milliseconds intervalo = 20ms;
   };
   // A paste as the key: what follows its first byte goes with the flush.
   std::string colagem;
   while (colagem.size() < 3000) colagem += "echo colado\n";
   colagem.resize(3000);
+  // The same paste as a slow link delivers it, in eight pieces.
+  std::vector<std::string> em_pedacos;
+  for (std::size_t i = 0; i < 8; ++i) em_pedacos.push_back(colagem.substr(i * 375, 375));
   const Caso casos[] = {
-      {__LINE__, "letter", {"x"}},
-      {__LINE__, "Ctrl+C", {"\x03"}},
+      {__LINE__, "letter", {"x"}, na_hora},
+      {__LINE__, "Enter, which the terminal turns into a line feed", {"\r"}, na_hora},
+      {__LINE__, "Ctrl+C", {"\x03"}, na_hora},
       {__LINE__, "Ctrl+S", {"\x13"}},
       {__LINE__, "Ctrl+Z", {"\x1a"}},
-      {__LINE__, "Esc alone", {"\x1b"}},
+      {__LINE__, "Esc alone", {"\x1b"}, apos_o_silencio},
       {__LINE__, "up arrow", {"\x1b[A"}},
       {__LINE__, "F5", {"\x1b[15~"}},
       {__LINE__, "up arrow, split on the way", {"\x1b", "[A"}},
-      {__LINE__, "up arrow over a slow link", {"\x1b", "[A"}, "", 80ms},
-      {__LINE__, "c cedilla in UTF-8", {"\xc3\xa7"}},
-      {__LINE__, "a key typed ahead with the number is dropped", {"x"}, "y"},
+      {__LINE__, "up arrow over a slow link", {"\x1b", "[A"}, {}, "", 80ms},
+      {__LINE__, "c cedilla in UTF-8", {"\xc3\xa7"}, na_hora},
+      {__LINE__, "c cedilla, split on the way", {"\xc3", "\xa7"}},
+      {__LINE__, "a key typed ahead with the number is dropped", {"x"}, {}, "y"},
       {__LINE__, "a 3,000-byte paste", {colagem}},
+      {__LINE__, "a paste in eight pieces, 100 ms apart", em_pedacos, {}, "", 100ms},
   };
   const auto roda = [](const Caso &c) {
     SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.nome);
     Terminal t;
-    t.inicia();
+    processo::Partida partida;
+    if (c.demora.maxima != sem_limite) partida.ambiente = sem_busca_de_vazamentos();
+    t.inicia(partida);
     EXPECT_TRUE(chega_a_espera(t, true, c.junto));
-    t.tela().esquece();
-    for (const std::string &p : c.pedacos) {
-      t.digita(p);
-      std::this_thread::sleep_for(c.intervalo);
+    const auto inicio = relogio::now();
+    for (std::size_t i = 0; i < c.pedacos.size(); ++i) {
+      if (i > 0) std::this_thread::sleep_for(c.intervalo);
+      t.digita(c.pedacos[i]);
     }
     EXPECT_EQ(t.status(), 0);
-    t.tela().ate_o_fim(100ms);  // whatever else reaches the screen
-    EXPECT_EQ(t.tela().novo(), "") << "the key was echoed";
+    const auto demora =
+        std::chrono::duration_cast<std::chrono::milliseconds>(relogio::now() - inicio);
+    EXPECT_GE(demora.count(), c.demora.minima.count()) << "ended before the key was whole";
+    EXPECT_LE(demora.count(), c.demora.maxima.count()) << "ended late";
+    EXPECT_EQ(apos_o_veredito(t), "\r\n") << "the key was echoed, or the line not ended once";
     EXPECT_TRUE(t.modo_restaurado());
     EXPECT_EQ(t.fila_de_entrada(), "") << "left for the shell";
   };
   // A case mostly waits: all at once, each on a terminal of its own, but for
-  // those whose pieces must come in time, which run alone after.
+  // those whose pieces must come in time, or which must end in time, which
+  // run alone after.
+  const auto sozinho = [](const Caso &c) {
+    return c.pedacos.size() > 1 || c.demora.maxima != sem_limite;
+  };
   std::vector<std::thread> em_curso;
   for (const Caso &c : casos)
-    if (c.pedacos.size() == 1) em_curso.emplace_back(roda, std::cref(c));
+    if (!sozinho(c)) em_curso.emplace_back(roda, std::cref(c));
   for (std::thread &t : em_curso) t.join();
   for (const Caso &c : casos)
-    if (c.pedacos.size() > 1) roda(c);
+    if (sozinho(c)) roda(c);
 }
 
 // The whole dialogue and the key wait under a small stack: the program's
@@ -316,6 +380,7 @@ TEST(EsperaTecla, KilledDuringTheWaitDiesOfTheSignalWithTheModeBack) {
     EXPECT_TRUE(chega_a_espera(t));
     t.sinal(sinal);
     EXPECT_EQ(t.morte(), sinal) << "not by the signal itself";
+    EXPECT_EQ(apos_o_veredito(t), "") << "the shell starts its own line";
     EXPECT_TRUE(t.modo_restaurado());
   });
 }
@@ -352,13 +417,11 @@ TEST(EsperaTecla, AKeyTypedWhileStoppedEndsTheWaitOnceResumed) {
   EXPECT_TRUE(chega_a_espera(t));
   t.sinal(SIGSTOP);
   EXPECT_TRUE(t.parado());
-  t.tela().esquece();
   t.digita("x");
   EXPECT_TRUE(t.na_fila(1));
   t.sinal(SIGCONT);
   EXPECT_EQ(t.status(), 0);
-  t.tela().ate_o_fim(100ms);
-  EXPECT_EQ(t.tela().novo(), "") << "the key was echoed";
+  EXPECT_EQ(apos_o_veredito(t), "\r\n") << "the key was echoed, or the line not ended once";
   EXPECT_TRUE(t.modo_restaurado());
 }
 
@@ -368,15 +431,13 @@ TEST(EsperaTecla, AStopThatCannotHappenLeavesTheWaitAsItWas) {
   Terminal t;
   t.inicia();
   EXPECT_TRUE(chega_a_espera(t));
-  t.tela().esquece();
   t.sinal(SIGTSTP);
   // Nothing shows when the handler is done; it takes microseconds.
   std::this_thread::sleep_for(100ms);
   EXPECT_TRUE(t.espera_modo_cru(0ms));
   t.digita("x");
   EXPECT_EQ(t.status(), 0);
-  t.tela().ate_o_fim(100ms);
-  EXPECT_EQ(t.tela().novo(), "") << "the key was echoed";
+  EXPECT_EQ(apos_o_veredito(t), "\r\n") << "the key was echoed, or the line not ended once";
   EXPECT_TRUE(t.modo_restaurado());
 }
 
@@ -467,14 +528,15 @@ testing::AssertionResult mostra_status(Terminal &t, int status, bool eco = true)
 }
 
 // One key, once the program is back in front and waiting: it ends the wait
-// unseen, and the shell is back.
+// unseen and the line, and the shell is back.
 testing::AssertionResult uma_tecla(Terminal &t) {
   if (!t.espera_modo_cru()) return testing::AssertionFailure() << "terminal left in line mode";
   t.tela().esquece();
   t.digita("x");
   if (!t.tela().ate(pronto)) return testing::AssertionFailure() << "no prompt: " << t.tela().lido();
-  if (t.tela().novo() != pronto)
-    return testing::AssertionFailure() << "the key showed: " << t.tela().novo();
+  if (t.tela().novo() != "\r\n" + pronto)
+    return testing::AssertionFailure()
+           << "the key showed, or the line not ended once: " << t.tela().novo();
   return testing::AssertionSuccess();
 }
 
@@ -635,9 +697,12 @@ TEST(Shell, ABackgroundJobThatCannotWaitSaysSoOnALineOfItsOwn) {
     linha.replace(linha.find("%2"), 2, fila.nome());
     comando(t, linha);
     EXPECT_TRUE(fila.envia("123.456.789-09\n"));
-    EXPECT_TRUE(t.tela().ate(na_linha(cpf_ok) + "\r\nconfere_digitos: erro no terminal: "
-                                                "o programa nao esta em primeiro plano\r\n"))
+    EXPECT_TRUE(t.tela().passa(na_linha(cpf_ok) + "\r\nconfere_digitos: erro no terminal: "
+                                                  "o programa nao esta em primeiro plano\r\n"))
         << t.tela().lido();
+    // The message has ended the line: no second line end.
+    t.tela().ate_o_fim(100ms);
+    EXPECT_EQ(t.tela().novo(), "");
     EXPECT_TRUE(mesmo_modo_do_shell(t, antes));
   }
 }
