@@ -36,16 +36,15 @@ status dialogo(int fd_entrada, int fd_saida) {
     return status_erro_saida;
   }
   if (ok != 0) return status_ok;
-  if (e.erro != 0) {
+  if (e.erro != 0)
     std::fprintf(stderr, "%sconfere_digitos: nao foi possivel ler a entrada: %s\n",
                  inicio_de_aviso(), std::strerror(e.erro));
-    // On the same terminal the message has ended the line already.
-    if (e_terminal(2)) return status_sem_cpf;
-  }
-  termina_linha(fd_saida);
+  termina_linha(fd_saida, e.erro != 0);
   return status_sem_cpf;
 }
 
-void termina_linha(int fd_saida) {
+void termina_linha(int fd_saida, bool avisou) {
+  // On the same terminal a message has ended the line already.
+  if (avisou && e_terminal(2)) return;
   if (e_terminal(fd_saida)) escreve_bruto(fd_saida, "\n", 1);
 }

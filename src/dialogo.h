@@ -21,5 +21,7 @@ const char *inicio_de_aviso();
 
 // Ends the line that the dialogue's texts leave open, when `fd_saida` is a
 // terminal, so that what shows next (the shell's prompt) starts a line of its
-// own. Into a pipe or a file the bytes stay the dialogue's alone.
-void termina_linha(int fd_saida);
+// own; `avisou` when a message on standard error came after them, which
+// ended the line if it went to the terminal too. Into a pipe or a file the
+// bytes stay the dialogue's alone.
+void termina_linha(int fd_saida, bool avisou);

@@ -38,12 +38,12 @@ int main(int argc, char *argv[]) {
 
   const status s = dialogo(0, 1);
   if (s != status_ok) return s;
-  if (const int erro = espera_tecla(); erro != 0) {
-    // The message ends the line; a job killed or stopped never gets here.
+  // A job killed or stopped during the wait never gets past it: the shell
+  // starts its own line then.
+  const int erro = espera_tecla();
+  if (erro != 0)
     std::fprintf(stderr, "%sconfere_digitos: erro no terminal: %s\n", inicio_de_aviso(),
                  descreve_erro(erro));
-    return s;
-  }
-  termina_linha(1);
+  termina_linha(1, erro != 0);
   return s;
 }

@@ -680,11 +680,17 @@ TEST(Shell, ABackgroundJobThatCannotWaitSaysSoOnALineOfItsOwn) {
   struct Caso {
     int line;
     const char *nome;
-    const char *linha;  // %1 the program, %2 the FIFO
+    const char *linha;   // %1 the program, %2 the FIFO
+    std::string depois;  // what shows after the verdict
   };
+  const std::string aviso =
+      "\r\nconfere_digitos: erro no terminal: o programa nao esta em primeiro plano\r\n";
   const Caso casos[] = {
-      {__LINE__, "its shell has gone", "sh -c '\"%1\" < %2 &'"},
-      {__LINE__, "SIGTTOU ignored", "sh -c 'trap \"\" TTOU; exec \"%1\" < %2' &"},
+      {__LINE__, "its shell has gone", "sh -c '\"%1\" < %2 &'", aviso},
+      {__LINE__, "SIGTTOU ignored", "sh -c 'trap \"\" TTOU; exec \"%1\" < %2' &", aviso},
+      // The message went elsewhere: the program ends the line itself.
+      {__LINE__, "its shell has gone, messages to a file", "sh -c '\"%1\" < %2 2>/dev/null &'",
+       "\r\n"},
   };
   for (const Caso &c : casos) {
     SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.nome);
@@ -697,10 +703,8 @@ TEST(Shell, ABackgroundJobThatCannotWaitSaysSoOnALineOfItsOwn) {
     linha.replace(linha.find("%2"), 2, fila.nome());
     comando(t, linha);
     EXPECT_TRUE(fila.envia("123.456.789-09\n"));
-    EXPECT_TRUE(t.tela().passa(na_linha(cpf_ok) + "\r\nconfere_digitos: erro no terminal: "
-                                                  "o programa nao esta em primeiro plano\r\n"))
-        << t.tela().lido();
-    // The message has ended the line: no second line end.
+    EXPECT_TRUE(t.tela().passa(na_linha(cpf_ok) + c.depois)) << t.tela().lido();
+    // One line end, the message's or the program's: no second one.
     t.tela().ate_o_fim(100ms);
     EXPECT_EQ(t.tela().novo(), "");
     EXPECT_TRUE(mesmo_modo_do_shell(t, antes));
