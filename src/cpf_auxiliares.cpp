@@ -13,17 +13,21 @@ const char *ou_vazio(const char *texto) { return texto != nullptr ? texto : ""; 
 
 char caractere(int digito) { return static_cast<char>('0' + digito); }
 
-}  // namespace
+// The digits of `texto` into `cpf`; whether there are exactly `n`. When there
+// are not, `saida` is made the empty string. The text is read whole before
+// `saida` is touched, so that the output may be the text's own array:
+// compacta_cpf(linha, linha).
+bool junta_exatos(const char *texto, int (&cpf)[digitos_cpf], int n, char *saida) {
+  if (junta_digitos(ou_vazio(texto), cpf) == n) return true;
+  saida[0] = '\0';
+  return false;
+}
 
-// Each function reads its text whole before it writes a byte, so that the
-// output may be the text's own array: compacta_cpf(linha, linha).
+}  // namespace
 
 int calcula_digitos(const char *base, char digitos[3]) {
   int cpf[digitos_cpf];
-  if (junta_digitos(ou_vazio(base), cpf) != 9) {
-    digitos[0] = '\0';
-    return 0;
-  }
+  if (!junta_exatos(base, cpf, 9, digitos)) return 0;
   // The second check digit weighs the first as well.
   cpf[9] = digito_verificador(cpf, 9);
   cpf[10] = digito_verificador(cpf, 10);
@@ -35,10 +39,7 @@ int calcula_digitos(const char *base, char digitos[3]) {
 
 int compacta_cpf(const char *cpfaux, char saida[12]) {
   int cpf[digitos_cpf];
-  if (junta_digitos(ou_vazio(cpfaux), cpf) != digitos_cpf) {
-    saida[0] = '\0';
-    return 0;
-  }
+  if (!junta_exatos(cpfaux, cpf, digitos_cpf, saida)) return 0;
   for (int k = 0; k < digitos_cpf; ++k) saida[k] = caractere(cpf[k]);
   saida[digitos_cpf] = '\0';
   return 1;
@@ -47,10 +48,7 @@ int compacta_cpf(const char *cpfaux, char saida[12]) {
 //   12345678909 -> 123.456.789-09
 int formata_cpf(const char *cpfaux, char saida[15]) {
   int cpf[digitos_cpf];
-  if (junta_digitos(ou_vazio(cpfaux), cpf) != digitos_cpf) {
-    saida[0] = '\0';
-    return 0;
-  }
+  if (!junta_exatos(cpfaux, cpf, digitos_cpf, saida)) return 0;
   char *p = saida;
   for (int k = 0; k < digitos_cpf; ++k) {
     if (k == 3 || k == 6) *p++ = '.';
