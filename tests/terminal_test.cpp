@@ -380,7 +380,14 @@ TEST(EsperaTecla, KilledDuringTheWaitDiesOfTheSignalWithTheModeBack) {
     EXPECT_TRUE(chega_a_espera(t));
     t.sinal(sinal);
     EXPECT_EQ(t.morte(), sinal) << "not by the signal itself";
-    EXPECT_EQ(apos_o_veredito(t), "") << "the shell starts its own line";
+    std::string depois = apos_o_veredito(t);
+    // Under qemu-user (the arm64 preset) the emulator reports a signal that
+    // dumps core on the terminal itself: its line, not the program's.
+    const std::string qemu = "qemu: uncaught target signal ";
+    if (depois.rfind(qemu, 0) == 0 && depois.size() >= 2 &&
+        depois.compare(depois.size() - 2, 2, "\r\n") == 0 && depois.find('\n') == depois.size() - 1)
+      depois.clear();
+    EXPECT_EQ(depois, "") << "the shell starts its own line";
     EXPECT_TRUE(t.modo_restaurado());
   });
 }
