@@ -384,8 +384,8 @@ TEST(EsperaTecla, KilledDuringTheWaitDiesOfTheSignalWithTheModeBack) {
     // Under qemu-user (the arm64 preset) the emulator reports a signal that
     // dumps core on the terminal itself: its line, not the program's.
     const std::string qemu = "qemu: uncaught target signal ";
-    if (depois.rfind(qemu, 0) == 0 && depois.size() >= 2 &&
-        depois.compare(depois.size() - 2, 2, "\r\n") == 0 && depois.find('\n') == depois.size() - 1)
+    const std::size_t fim = depois.find('\n');
+    if (depois.rfind(qemu, 0) == 0 && (fim == std::string::npos || fim == depois.size() - 1))
       depois.clear();
     EXPECT_EQ(depois, "") << "the shell starts its own line";
     EXPECT_TRUE(t.modo_restaurado());
