@@ -358,10 +358,10 @@ TEST(CompactaEFormata, WriteElevenDigitsBareAndPunctuated) {
     // In place: the output may be the text's own array, read whole first.
     if (c.texto.size() < 64) {
       char linha[64];
-      std::strcpy(linha, c.texto.c_str());
+      std::memcpy(linha, c.texto.c_str(), c.texto.size() + 1);
       EXPECT_EQ(compacta_cpf(linha, linha), c.retorno);
       EXPECT_STREQ(linha, c.compacto);
-      std::strcpy(linha, c.texto.c_str());
+      std::memcpy(linha, c.texto.c_str(), c.texto.size() + 1);
       EXPECT_EQ(formata_cpf(linha, linha), c.retorno);
       EXPECT_STREQ(linha, c.formatado);
     }
