@@ -33,25 +33,30 @@ using processo::resto;
 using processo::status;
 using processo::Tubo;
 
-// The program on these standard streams, with no controlling terminal.
-pid_t inicia(int entrada, int saida, int erros) {
-  Partida p;
-  p.entrada = entrada;
-  p.saida = saida;
-  p.erros = erros;
-  return processo::inicia(p);
-}
+// The program with no controlling terminal, on standard input `entrada`;
+// standard output and error each a pipe of its own read here, unless a
+// descriptor (a terminal) is given for them.
+struct Programa {
+  Tubo out;
+  Tubo err;
+  pid_t pid = -1;
+  explicit Programa(int entrada, int saida = -1, int erros = -1) {
+    Partida p;
+    p.entrada = entrada;
+    p.saida = saida >= 0 ? saida : out.fd[1];
+    p.erros = erros >= 0 ? erros : err.fd[1];
+    pid = processo::inicia(p);
+    out.fecha(1);  // the program's ends: the pipes end when it does
+    err.fecha(1);
+  }
+};
 
 TEST(Conversa, EachAnswerArrivesBeforeTheNextLineIsSent) {
   Tubo in;
-  Tubo out;
-  Tubo err;
-  const pid_t pid = inicia(in.fd[0], out.fd[1], err.fd[1]);
+  const Programa prog(in.fd[0]);
   in.fecha(0);
-  out.fecha(1);
-  err.fecha(1);
 
-  Leitura lido(out.fd[0]);
+  Leitura lido(prog.out.fd[0]);
   ASSERT_TRUE(lido.passa(P)) << "no prompt before any input: " << lido.lido();
   EXPECT_EQ(lido.lido(), P);
   std::string esperado = P;
@@ -63,28 +68,24 @@ TEST(Conversa, EachAnswerArrivesBeforeTheNextLineIsSent) {
     EXPECT_EQ(lido.lido(), esperado);
   }
   escreve(in.fd[1], "123.456.789-09\n");
-  EXPECT_EQ(resto(out.fd[0]), OK);
-  EXPECT_EQ(status(pid), 0);
-  EXPECT_EQ(resto(err.fd[0]), "");
+  EXPECT_EQ(resto(prog.out.fd[0]), OK);
+  EXPECT_EQ(status(prog.pid), 0);
+  EXPECT_EQ(resto(prog.err.fd[0]), "");
 }
 
 // Input that trickles into a non-blocking descriptor is slow, not broken.
 TEST(Conversa, NonBlockingInputWaitsForTheProducer) {
   Tubo in;
-  Tubo out;
-  Tubo err;
   ASSERT_EQ(fcntl(in.fd[0], F_SETFL, O_NONBLOCK), 0);  // shared with the program
-  const pid_t pid = inicia(in.fd[0], out.fd[1], err.fd[1]);
+  const Programa prog(in.fd[0]);
   in.fecha(0);
-  out.fecha(1);
-  err.fecha(1);
   for (const char *linha : {"123.456.789-00\n", "1\n", "123.456.789-09\n"}) {
     std::this_thread::sleep_for(300ms);
     escreve(in.fd[1], linha);
   }
-  EXPECT_EQ(resto(out.fd[0]), P + NAO + P + NAO + P + OK);
-  EXPECT_EQ(status(pid), 0);
-  EXPECT_EQ(resto(err.fd[0]), "");
+  EXPECT_EQ(resto(prog.out.fd[0]), P + NAO + P + NAO + P + OK);
+  EXPECT_EQ(status(prog.pid), 0);
+  EXPECT_EQ(resto(prog.err.fd[0]), "");
 }
 
 // Output into a non-blocking descriptor read slowly: every byte arrives.
@@ -104,12 +105,10 @@ TEST(Conversa, NonBlockingOutputWaitsForTheReader) {
   ASSERT_EQ(lseek(arquivo, 0, SEEK_SET), 0);
 
   Tubo out;
-  Tubo err;
-  ASSERT_EQ(fcntl(out.fd[1], F_SETFL, O_NONBLOCK), 0);
-  const pid_t pid = inicia(arquivo, out.fd[1], err.fd[1]);
+  ASSERT_EQ(fcntl(out.fd[1], F_SETFL, O_NONBLOCK), 0);  // before the program shares it
+  const Programa prog(arquivo, out.fd[1]);
   close(arquivo);
   out.fecha(1);
-  err.fecha(1);
   std::string lido;
   const auto fim = relogio::now() + std::chrono::seconds(20);
   char buf[8192];
@@ -120,25 +119,21 @@ TEST(Conversa, NonBlockingOutputWaitsForTheReader) {
   }
   EXPECT_EQ(lido.size(), esperado.size());
   EXPECT_TRUE(lido == esperado);
-  EXPECT_EQ(status(pid), 0);
-  EXPECT_EQ(resto(err.fd[0]), "");
+  EXPECT_EQ(status(prog.pid), 0);
+  EXPECT_EQ(resto(prog.err.fd[0]), "");
 }
 
 // A person types at a terminal while the answers go into a pipe (`| tee log`).
 TEST(Conversa, PromptReachesAPipeBeforeAnyoneTypes) {
   Pseudoterminal t;
-  Tubo out;
-  Tubo err;
-  const pid_t pid = inicia(t.escravo(), out.fd[1], err.fd[1]);
-  out.fecha(1);
-  err.fecha(1);
-  Leitura lido(out.fd[0]);
+  const Programa prog(t.escravo());
+  Leitura lido(prog.out.fd[0]);
   EXPECT_TRUE(lido.passa(P)) << lido.lido();
   t.digita("123.456.789-00\n");
   EXPECT_TRUE(lido.passa(NAO + P)) << lido.lido();
   t.digita("123.456.789-09\n");
-  EXPECT_EQ(resto(out.fd[0]), OK);
-  EXPECT_EQ(status(pid), 0);
+  EXPECT_EQ(resto(prog.out.fd[0]), OK);
+  EXPECT_EQ(status(prog.pid), 0);
 }
 
 // The end of the input typed at a terminal (Ctrl+D), which can go on giving
@@ -165,22 +160,18 @@ TEST(Conversa, EndTypedAtATerminalEndsTheDialogue) {
       SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.nome << ", output to "
                                       << (saida_na_tela ? "the terminal" : "a pipe"));
       Pseudoterminal t;
-      Tubo out;
-      Tubo err;
-      const pid_t pid = inicia(t.escravo(), saida_na_tela ? t.escravo() : out.fd[1], err.fd[1]);
-      out.fecha(1);
-      err.fecha(1);
-      Leitura pelo_tubo(out.fd[0]);
+      const Programa prog(t.escravo(), saida_na_tela ? t.escravo() : -1);
+      Leitura pelo_tubo(prog.out.fd[0]);
       Leitura &lido = saida_na_tela ? t.tela() : pelo_tubo;
       EXPECT_TRUE(lido.passa(saida_na_tela ? na_tela(P) : P)) << lido.lido();
       t.digita(c.teclas);
-      EXPECT_EQ(status(pid, 2s), 1) << "still reading after the end";
+      EXPECT_EQ(status(prog.pid, 2s), 1) << "still reading after the end";
       lido.ate_o_fim(200ms);  // it has ended: all it wrote is there
       if (saida_na_tela)
         EXPECT_EQ(lido.lido(), na_tela(P) + c.eco + na_tela(NAO + P + "\n"));
       else
         EXPECT_EQ(lido.lido(), esperado);
-      EXPECT_EQ(resto(err.fd[0]), "");
+      EXPECT_EQ(resto(prog.err.fd[0]), "");
     }
 }
 
@@ -188,14 +179,14 @@ TEST(Conversa, EndTypedAtATerminalEndsTheDialogue) {
 TEST(Conversa, PromptIsOnTheScreenBeforeTheLineIsSent) {
   Pseudoterminal t;
   Tubo in;
-  const pid_t pid = inicia(in.fd[0], t.escravo(), t.escravo());
+  const Programa prog(in.fd[0], t.escravo(), t.escravo());
   in.fecha(0);
   EXPECT_TRUE(t.tela().passa(na_tela(P))) << t.tela().lido();
   escreve(in.fd[1], "123.456.789-00\n");
   EXPECT_TRUE(t.tela().passa(na_tela(NAO + P))) << t.tela().lido();
   escreve(in.fd[1], "123.456.789-09\n");
   EXPECT_TRUE(t.tela().passa(na_tela(OK))) << t.tela().lido();
-  EXPECT_EQ(status(pid), 0);
+  EXPECT_EQ(status(prog.pid), 0);
 }
 
 // A message starts on a line of its own only where it would follow the
@@ -221,18 +212,14 @@ TEST(Conversa, AMessageStartsOnANewLineOnlyAfterThePromptOnTheScreen) {
   for (const Caso &c : casos) {
     SCOPED_TRACE(testing::Message() << "line " << c.line);
     Pseudoterminal t;
-    Tubo out;
-    Tubo err;
     const int diretorio = open("/", O_RDONLY | O_CLOEXEC);  // reading it fails
     ASSERT_GE(diretorio, 0);
-    const pid_t pid = inicia(diretorio, c.saida_na_tela ? t.escravo() : out.fd[1],
-                             c.erros_na_tela ? t.escravo() : err.fd[1]);
+    const Programa prog(diretorio, c.saida_na_tela ? t.escravo() : -1,
+                        c.erros_na_tela ? t.escravo() : -1);
     close(diretorio);
-    out.fecha(1);
-    err.fecha(1);
-    EXPECT_EQ(status(pid), 1);
-    EXPECT_EQ(resto(out.fd[0]), c.saida);
-    EXPECT_EQ(resto(err.fd[0]), c.erros);
+    EXPECT_EQ(status(prog.pid), 1);
+    EXPECT_EQ(resto(prog.out.fd[0]), c.saida);
+    EXPECT_EQ(resto(prog.err.fd[0]), c.erros);
     t.tela().ate_o_fim(200ms);  // all it left on the screen: it has ended
     EXPECT_EQ(t.tela().lido(), c.tela);
   }
@@ -254,27 +241,23 @@ TEST(Conversa, ReadFailingInTheMiddleOfALineIsReported) {
   termios cru = t.modo();
   cfmakeraw(&cru);  // bytes go through as they come, without a line feed
   t.poe_modo(cru);
-  Tubo out;
-  Tubo err;
-  const pid_t pid = inicia(t.escravo(), out.fd[1], err.fd[1]);
-  out.fecha(1);
-  err.fecha(1);
-  Leitura lido(out.fd[0]);
+  const Programa prog(t.escravo());
+  Leitura lido(prog.out.fd[0]);
   ASSERT_TRUE(lido.passa(P));
   t.digita("123.456.789-09");
   // Once the program has taken the bytes and waits for more, hang up.
   const auto ate = relogio::now() + std::chrono::seconds(5);
   int fila = 1;
   while (relogio::now() < ate &&
-         (ioctl(t.escravo(), FIONREAD, &fila) != 0 || fila > 0 || !dorme(pid)))
+         (ioctl(t.escravo(), FIONREAD, &fila) != 0 || fila > 0 || !dorme(prog.pid)))
     std::this_thread::sleep_for(5ms);
   ASSERT_EQ(fila, 0);
   std::this_thread::sleep_for(50ms);
   t.desliga();
   lido.ate_o_fim();
   EXPECT_EQ(lido.lido(), P);
-  EXPECT_EQ(status(pid), 1);
-  const std::string erros = resto(err.fd[0]);
+  EXPECT_EQ(status(prog.pid), 1);
+  const std::string erros = resto(prog.err.fd[0]);
   EXPECT_NE(erros.find("nao foi possivel ler a entrada: Input/output error"), std::string::npos)
       << erros;
 }

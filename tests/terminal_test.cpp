@@ -206,6 +206,15 @@ std::string apos_o_veredito(Terminal &t) {
   return i == std::string::npos ? "no verdict in: " + tela : tela.substr(i + ok.size());
 }
 
+// Once the key has ended the program: nothing of the key showed, the line was
+// ended once, and the terminal has its mode back.
+testing::AssertionResult deixou_em_ordem(Terminal &t) {
+  if (const std::string depois = apos_o_veredito(t); depois != "\r\n")
+    return testing::AssertionFailure()
+           << "the key was echoed, or the line not ended once: " << testing::PrintToString(depois);
+  return t.modo_restaurado();
+}
+
 // How long a key takes to end the program: from its first byte written to the
 // exit reaped.
 constexpr auto sem_limite = std::chrono::milliseconds::max();
@@ -295,8 +304,7 @@ TEST(EsperaTecla, AnyKeyEndsItUnseenWholeAndTerminalRestored) {
         std::chrono::duration_cast<std::chrono::milliseconds>(relogio::now() - inicio);
     EXPECT_GE(demora.count(), c.demora.minima.count()) << "ended before the key was whole";
     EXPECT_LE(demora.count(), c.demora.maxima.count()) << "ended late";
-    EXPECT_EQ(apos_o_veredito(t), "\r\n") << "the key was echoed, or the line not ended once";
-    EXPECT_TRUE(t.modo_restaurado());
+    EXPECT_TRUE(deixou_em_ordem(t));
     EXPECT_EQ(t.fila_de_entrada(), "") << "left for the shell";
   };
   // A case mostly waits: all at once, each on a terminal of its own, but for
@@ -428,8 +436,7 @@ TEST(EsperaTecla, AKeyTypedWhileStoppedEndsTheWaitOnceResumed) {
   EXPECT_TRUE(t.na_fila(1));
   t.sinal(SIGCONT);
   EXPECT_EQ(t.status(), 0);
-  EXPECT_EQ(apos_o_veredito(t), "\r\n") << "the key was echoed, or the line not ended once";
-  EXPECT_TRUE(t.modo_restaurado());
+  EXPECT_TRUE(deixou_em_ordem(t));
 }
 
 // Started as a session's first process, the program is an orphaned job: the
@@ -444,8 +451,7 @@ TEST(EsperaTecla, AStopThatCannotHappenLeavesTheWaitAsItWas) {
   EXPECT_TRUE(t.espera_modo_cru(0ms));
   t.digita("x");
   EXPECT_EQ(t.status(), 0);
-  EXPECT_EQ(apos_o_veredito(t), "\r\n") << "the key was echoed, or the line not ended once";
-  EXPECT_TRUE(t.modo_restaurado());
+  EXPECT_TRUE(deixou_em_ordem(t));
 }
 
 // Real shells on the terminal, where a person meets the program. dash,
