@@ -39,10 +39,4 @@ void Pseudoterminal::desliga() {
   mestre_ = -1;
 }
 
-std::string na_tela(const std::string &texto) {
-  std::string t;
-  for (const char c : texto) t += c == '\n' ? std::string("\r\n") : std::string(1, c);
-  return t;
-}
-
 }  // namespace processo

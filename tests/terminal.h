@@ -42,7 +42,8 @@ class Pseudoterminal {
   Leitura tela_;
 };
 
-// As a terminal shows `texto`: each line feed as CR LF.
-std::string na_tela(const std::string &texto);
+// As a terminal shows `texto`: each line feed as CR LF, the same bytes that
+// Windows' text mode writes.
+inline std::string na_tela(const std::string &texto) { return casos_dialogo::em_crlf(texto); }
 
 }  // namespace processo
