@@ -33,19 +33,23 @@ using processo::resto;
 using processo::status;
 using processo::Tubo;
 
-// The program with no controlling terminal, on standard input `entrada`;
-// standard output and error each a pipe of its own read here, unless a
-// descriptor (a terminal) is given for them.
+// The program on these standard streams, with no controlling terminal.
+pid_t inicia(int entrada, int saida, int erros) {
+  Partida p;
+  p.entrada = entrada;
+  p.saida = saida;
+  p.erros = erros;
+  return processo::inicia(p);
+}
+
+// The program on standard input `entrada`; standard output and error each a
+// pipe of its own read here, unless a descriptor (a terminal) is given.
 struct Programa {
-  Tubo out;
+  Tubo out;  // before `pid`: made before the program starts on them
   Tubo err;
-  pid_t pid = -1;
-  explicit Programa(int entrada, int saida = -1, int erros = -1) {
-    Partida p;
-    p.entrada = entrada;
-    p.saida = saida >= 0 ? saida : out.fd[1];
-    p.erros = erros >= 0 ? erros : err.fd[1];
-    pid = processo::inicia(p);
+  pid_t pid;
+  explicit Programa(int entrada, int saida = -1, int erros = -1)
+      : pid(inicia(entrada, saida >= 0 ? saida : out.fd[1], erros >= 0 ? erros : err.fd[1])) {
     out.fecha(1);  // the program's ends: the pipes end when it does
     err.fecha(1);
   }
