@@ -197,6 +197,15 @@ testing::AssertionResult chega_a_espera(Terminal &t, bool digitar = true,
   return testing::AssertionSuccess();
 }
 
+// Cases on terminals mostly wait, so they run at once, each on a thread of
+// its own; not under qemu-user (the arm64 preset), where a fork from a
+// process with threads can hang the child before it execs.
+#if defined(CONFERE_EMULADO)
+constexpr bool em_paralelo = false;
+#else
+constexpr bool em_paralelo = true;
+#endif
+
 // All that the screen showed after the verdict, once the program has ended.
 std::string apos_o_veredito(Terminal &t) {
   t.tela().ate_o_fim(100ms);  // whatever else reaches the screen
@@ -315,7 +324,12 @@ TEST(EsperaTecla, AnyKeyEndsItUnseenWholeAndTerminalRestored) {
   };
   std::vector<std::thread> em_curso;
   for (const Caso &c : casos)
-    if (!sozinho(c)) em_curso.emplace_back(roda, std::cref(c));
+    if (!sozinho(c)) {
+      if (em_paralelo)
+        em_curso.emplace_back(roda, std::cref(c));
+      else
+        roda(c);
+    }
   for (std::thread &t : em_curso) t.join();
   for (const Caso &c : casos)
     if (sozinho(c)) roda(c);
@@ -370,10 +384,14 @@ TEST(EsperaTecla, NoWaitWhenInputEndsWithoutAValidNumber) {
   EXPECT_TRUE(t.modo_restaurado());
 }
 
-// Runs `roda` on every case at once, each on a thread of its own: a case on a
+// Runs `roda` on every case, at once where it can (em_paralelo): a case on a
 // terminal mostly waits.
 template <typename Caso, std::size_t N, typename Roda>
 void todos_juntos(const Caso (&casos)[N], Roda roda) {
+  if (!em_paralelo) {
+    std::for_each(std::begin(casos), std::end(casos), roda);
+    return;
+  }
   std::vector<std::thread> em_curso;
   std::transform(std::begin(casos), std::end(casos), std::back_inserter(em_curso),
                  [&roda](const Caso &c) { return std::thread(roda, std::cref(c)); });
