@@ -4,10 +4,12 @@ if(NOT mingw_gcc)
   message(FATAL_ERROR "linting the Windows sources needs g++-mingw-w64-x86-64-posix")
 endif()
 list(GET mingw_gcc 0 mingw_gcc)
-set(fontes_windows ${PROJECT_SOURCE_DIR}/src/console_windows.cpp ${PROJECT_SOURCE_DIR}/src/es_windows.cpp
-                   ${PROJECT_SOURCE_DIR}/src/evento.cpp
-                   ${PROJECT_SOURCE_DIR}/tests/windows/dialogo_windows_test.cpp
-                   ${PROJECT_SOURCE_DIR}/tests/windows/textos_windows.cpp)
+set(programa ${PROJECT_SOURCE_DIR}/programas/confere_digitos)
+set(testes ${PROJECT_SOURCE_DIR}/tests/confere_digitos)
+set(fontes_windows ${programa}/console_windows.cpp ${PROJECT_SOURCE_DIR}/es/es_windows.cpp
+                   ${programa}/evento.cpp ${testes}/windows/dialogo_windows_test.cpp
+                   ${testes}/windows/textos_windows.cpp)
+set(pastas_windows -I${programa} -I${PROJECT_SOURCE_DIR}/es -I${PROJECT_SOURCE_DIR}/cpf -I${testes})
 # The test's programs are named by the build; any name will do here.
 set(programas_windows -DPROGRAMA="" -DPROGRAMA_BUFFER16="")
 add_custom_target(
@@ -17,8 +19,8 @@ add_custom_target(
           -isystem ${mingw_gcc}/include/c++
           -isystem ${mingw_gcc}/include/c++/x86_64-w64-mingw32
           -isystem /usr/src/googletest/googletest/include
-          -I${PROJECT_SOURCE_DIR}/src -I${PROJECT_SOURCE_DIR}/tests ${programas_windows}
-  COMMAND ${CMAKE_CXX_CPPCHECK} --library=windows -D_WIN32 -I${PROJECT_SOURCE_DIR}/src
-          -I${PROJECT_SOURCE_DIR}/tests ${programas_windows} ${fontes_windows}
+          ${pastas_windows} ${programas_windows}
+  COMMAND ${CMAKE_CXX_CPPCHECK} --library=windows -D_WIN32 ${pastas_windows}
+          ${programas_windows} ${fontes_windows}
   COMMENT "clang-tidy and cppcheck on the Windows sources"
   VERBATIM)
