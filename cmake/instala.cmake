@@ -8,18 +8,42 @@
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
-# The man pages of each component, in English and in Portuguese; pacotes.cmake
-# lays them down gzipped in that component's package.
-set(paginas_programa man/confere_digitos.1 man/pt_BR/confere_digitos.1)
-set(paginas_dev man/confere_digitos.3 man/pt_BR/confere_digitos.3)
+# The man pages of each component, in English in man/; po4a makes each in the
+# other languages into the build tree's man/<language>/ (man/CMakeLists.txt).
+# pacotes.cmake lays them down gzipped in that component's package.
+set(paginas_programa confere_digitos.1)
+set(paginas_dev confere_digitos.3)
 # The dev page's other names, one for each other function of the header, so
 # that `man formata_cpf` finds it in either language: plain, pages that read
 # it (below); in the package, links to it (pacotes.cmake).
 set(apelidos_dev calcula_digitos.3 compacta_cpf.3 formata_cpf.3 diagnostica_cpf.3)
 
-# Where a man page goes: man/[language/]name.N to MANDIR/[language/]manN.
+# Each component's pages as [language/]name.N, every language of each.
+foreach(componente programa dev)
+  set(man_${componente})
+  foreach(pagina IN LISTS paginas_${componente})
+    if(linguas_man AND NOT pagina IN_LIST paginas_traduzidas)
+      message(FATAL_ERROR "man/${pagina} has no line in man/po4a.cfg, so no translation")
+    endif()
+    list(APPEND man_${componente} ${pagina})
+    foreach(lingua IN LISTS linguas_man)
+      list(APPEND man_${componente} ${lingua}/${pagina})
+    endforeach()
+  endforeach()
+endforeach()
+
+# A page's file: the English in the sources, the others made in the build.
+function(arquivo_da_pagina pagina arquivo)
+  if(pagina MATCHES "/")
+    set(${arquivo} ${PROJECT_BINARY_DIR}/man/${pagina} PARENT_SCOPE)
+  else()
+    set(${arquivo} ${PROJECT_SOURCE_DIR}/man/${pagina} PARENT_SCOPE)
+  endif()
+endfunction()
+
+# Where a page goes: [language/]name.N to MANDIR/[language/]manN.
 function(destino_da_pagina pagina destino)
-  string(REGEX REPLACE "^man/(.*/|)[^/]+\\.([1-9])$" "\\1man\\2" pasta ${pagina})
+  string(REGEX REPLACE "^(.*/|)[^/]+\\.([1-9])$" "\\1man\\2" pasta ${pagina})
   set(${destino} ${CMAKE_INSTALL_MANDIR}/${pasta} PARENT_SCOPE)
 endfunction()
 
@@ -60,17 +84,18 @@ install(FILES ${PROJECT_BINARY_DIR}/confere_digitos.pc
 # ---- The man pages, plain ----
 
 foreach(componente programa dev)
-  foreach(pagina IN LISTS paginas_${componente})
+  foreach(pagina IN LISTS man_${componente})
+    arquivo_da_pagina(${pagina} arquivo)
     destino_da_pagina(${pagina} destino)
-    install(FILES ${pagina} DESTINATION ${destino} COMPONENT direto)
+    install(FILES ${arquivo} DESTINATION ${destino} COMPONENT direto)
     # `.so` names the page from the top of its language's tree: man3/name.3.
     cmake_path(GET destino FILENAME secao)
     cmake_path(GET pagina FILENAME nome)
-    cmake_path(GET pagina PARENT_PATH pasta)
+    cmake_path(GET pagina PARENT_PATH lingua)
     foreach(apelido IN LISTS apelidos_${componente})
-      set(arquivo ${PROJECT_BINARY_DIR}/${pasta}/${apelido})
-      file(CONFIGURE OUTPUT ${arquivo} CONTENT ".so ${secao}/${nome}\n")
-      install(FILES ${arquivo} DESTINATION ${destino} COMPONENT direto)
+      cmake_path(APPEND PROJECT_BINARY_DIR man ${lingua} ${apelido} OUTPUT_VARIABLE so)
+      file(CONFIGURE OUTPUT ${so} CONTENT ".so ${secao}/${nome}\n")
+      install(FILES ${so} DESTINATION ${destino} COMPONENT direto)
     endforeach()
   endforeach()
 endforeach()

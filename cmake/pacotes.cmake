@@ -20,15 +20,13 @@ string(REGEX REPLACE "^ -- (.*>).*" "\\1" mantenedor "${assinatura}")
 
 # gzip -n: no name and no time stamp, so that the same page gives the same bytes.
 foreach(componente programa dev)
-  foreach(pagina IN LISTS paginas_${componente})
-    set(gz ${PROJECT_BINARY_DIR}/${pagina}.gz)
-    get_filename_component(pasta ${gz} DIRECTORY)
+  foreach(pagina IN LISTS man_${componente})
+    arquivo_da_pagina(${pagina} arquivo)
+    set(gz ${PROJECT_BINARY_DIR}/man/${pagina}.gz)
     add_custom_command(
       OUTPUT ${gz}
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${pasta}
-      COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/${pagina} ${pasta}
-      COMMAND gzip -9nf ${PROJECT_BINARY_DIR}/${pagina}
-      DEPENDS ${pagina}
+      COMMAND gzip -9nc ${arquivo} > ${gz}
+      DEPENDS ${arquivo}
       VERBATIM)
     list(APPEND gzipados ${gz})
     destino_da_pagina(${pagina} destino)
@@ -36,6 +34,7 @@ foreach(componente programa dev)
     # The page's other names as links beside it, the form Debian prefers to
     # `.so` pages; installed as links.
     cmake_path(GET gz FILENAME nome_gz)
+    cmake_path(GET gz PARENT_PATH pasta)
     file(MAKE_DIRECTORY ${pasta})
     foreach(apelido IN LISTS apelidos_${componente})
       file(CREATE_LINK ${nome_gz} ${pasta}/${apelido}.gz SYMBOLIC)
@@ -54,6 +53,9 @@ add_custom_command(
   DEPENDS debian/changelog
   VERBATIM)
 add_custom_target(gzipados ALL DEPENDS ${gzipados} ${changelog_gz})
+if(TARGET paginas_traduzidas)
+  add_dependencies(gzipados paginas_traduzidas)
+endif()
 
 foreach(componente programa dev)
   install(FILES debian/copyright ${changelog_gz}
