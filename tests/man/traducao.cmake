@@ -19,7 +19,7 @@ confere(${po} "as it is")
 # English pages from the sources; it writes the copy back there.
 file(REMOVE_RECURSE ${PASTA})
 file(COPY ${po} DESTINATION ${PASTA}/man/po)
-execute_process(COMMAND ${PO4A} --no-translations --srcdir ${FONTES} --destdir ${PASTA}
+execute_process(COMMAND ${PO4A} --force --no-translations --srcdir ${FONTES} --destdir ${PASTA}
                         ${FONTES}/man/po4a.cfg
                 WORKING_DIRECTORY ${PASTA} RESULT_VARIABLE r OUTPUT_VARIABLE s ERROR_VARIABLE s)
 if(NOT r EQUAL 0)
