@@ -111,7 +111,7 @@ void pausa(int sinal) {
 }
 
 // SIGCONT, after a stop of any kind, SIGSTOP included: the shell may have put
-// its own mode back meanwhile.
+// its own mode back meanwhile (bash does when a job stops, dash does not).
 void retoma(int /*sinal*/) {
   const int erro = errno;
   if (esperando != 0) poe_ja(cru);
