@@ -1,0 +1,20 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "arquivo.h"
+
+int abre_arquivo(const char *nome) {
+  for (;;) {
+    const int fd = open(nome, O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+      // Read once from start to end: the kernel may read ahead further.
+      posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+      return fd;
+    }
+    if (errno != EINTR) return -errno;
+  }
+}
+
+void fecha_arquivo(int fd) { close(fd); }

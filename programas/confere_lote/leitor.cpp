@@ -1,0 +1,81 @@
+#include "leitor.h"
+
+#include "confere_digitos/cpf.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+void abre_leitor(leitor &l, const regras_leitor &regras) {
+  l.regras = regras;
+  l.linha = 1;
+  l.pula = regras.cabecalho;
+  l.aberto = false;
+  l.inicio = 1;
+  l.tamanho = 0;
+  l.digitos = 0;
+  l.campo = 1;
+  l.onde = leitor::estado::inicio;
+  l.no_registro = false;
+}
+
+void junta(leitor &l, const char *de, const char *ate) {
+  // Past its shown bytes and its twelfth digit nothing of a record changes
+  // its line in the output: the rest is only skipped.
+  if (l.tamanho > max_mostrado && l.digitos > digitos_cpf) return;
+  for (; de != ate; ++de) {
+    const char c = *de;
+    if (c == '\r') continue;
+    if (l.tamanho < max_mostrado) l.texto[l.tamanho] = c;
+    ++l.tamanho;
+    if (c >= '0' && c <= '9') {
+      if (l.digitos < digitos_cpf) l.primeiros[l.digitos] = c;
+      ++l.digitos;
+    }
+  }
+}
+
+registro fecha_registro(leitor &l, std::uint64_t linha) {
+  // The check's own rules: the digit count decides first, and only eleven
+  // digits are looked at further, wherever they stood.
+  int motivo = CONFERE_POUCOS_DIGITOS;
+  if (l.digitos > digitos_cpf) {
+    motivo = CONFERE_MUITOS_DIGITOS;
+  } else if (l.digitos == digitos_cpf) {
+    char onze[digitos_cpf + 1];
+    std::memcpy(onze, l.primeiros, digitos_cpf);
+    onze[digitos_cpf] = '\0';
+    motivo = diagnostica_cpf(onze);
+  }
+  const registro r{linha, l.texto, l.tamanho < max_mostrado ? l.tamanho : max_mostrado,
+                   l.tamanho > max_mostrado, motivo};
+  l.aberto = false;
+  l.tamanho = 0;
+  l.digitos = 0;
+  return r;
+}
+
+bool julga_curta(const char *de, std::size_t n, char (&cpf)[bloco], int &motivo) {
+#if defined(__SSE2__)
+  // Sixteen lanes of all ones, then zeros: read from 16 - n on, the lanes of
+  // the line's n bytes are ones.
+  alignas(bloco) static constexpr unsigned char uns[2 * bloco] = {
+      0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
+      0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
+  const __m128i linha = _mm_loadu_si128(reinterpret_cast<const __m128i *>(de));
+  const __m128i ate_o_fim = _mm_loadu_si128(reinterpret_cast<const __m128i *>(uns + bloco - n));
+  // A NUL would end the check's text early, a CR is no part of it.
+  const __m128i estranhos = _mm_or_si128(_mm_cmpeq_epi8(linha, _mm_setzero_si128()),
+                                         _mm_cmpeq_epi8(linha, _mm_set1_epi8('\r')));
+  if (_mm_movemask_epi8(_mm_and_si128(estranhos, ate_o_fim)) != 0) return false;
+  // One store, which the check's load then takes whole.
+  _mm_store_si128(reinterpret_cast<__m128i *>(cpf), _mm_and_si128(linha, ate_o_fim));
+#else
+  for (std::size_t i = 0; i < n; ++i)
+    if (de[i] == '\0' || de[i] == '\r') return false;
+  std::memcpy(cpf, de, n);
+  cpf[n] = '\0';
+#endif
+  motivo = confere_digitos(cpf) != 0 ? CONFERE_VALIDO : diagnostica_cpf(cpf);
+  return true;
+}

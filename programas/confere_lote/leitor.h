@@ -1,0 +1,214 @@
+#pragma once
+
+// The records of one input, found as its bytes come in, in whatever pieces
+// they come: each line, or one field of each CSV record. A record is judged
+// on its whole text however long it is, yet nothing grows with it: what the
+// verdict needs is its first eleven digits and how many there are, and what
+// is shown is its first bytes.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "cpf_formas.h"
+
+// The bytes of a record's text that are kept to be shown; a longer text is
+// shown cut.
+inline constexpr std::size_t max_mostrado = 255;
+
+// Which records, set once from the command line.
+struct regras_leitor {
+  std::uint64_t campo = 0;  // 0: each line is a record; N: the N-th field of each CSV record
+  char separador = ',';
+  bool cabecalho = false;  // the first record of each input is skipped
+};
+
+// One record, handed to the caller as soon as it ends; the text lives until
+// the caller returns.
+struct registro {
+  std::uint64_t linha;  // where it starts, from 1
+  const char *texto;    // its first bytes, carriage returns dropped
+  std::size_t n;        // how many: at most max_mostrado
+  bool cortado;         // the text goes on past them
+  int motivo;           // diagnostica_cpf's answer for the whole text
+};
+
+struct leitor {
+  regras_leitor regras;
+  std::uint64_t linha;  // the line of the next byte, from 1
+  bool pula;            // the first record is still to be skipped
+
+  // The record being gathered: its line, how long it is so far, its first
+  // bytes, how many digits it has and the first eleven of them.
+  bool aberto;  // some of it came in an earlier piece
+  std::uint64_t inicio;
+  std::uint64_t tamanho;
+  std::uint64_t digitos;
+  char texto[max_mostrado];
+  char primeiros[digitos_cpf];
+
+  // CSV: the field being read (from 1), where the reading is within it, and
+  // whether the record has begun (a byte of it came since the last line end).
+  std::uint64_t campo;
+  enum class estado : unsigned char { inicio, simples, aspas, aspas_fim } onde;
+  bool no_registro;
+};
+
+// Ready for a new input, with `regras`.
+void abre_leitor(leitor &l, const regras_leitor &regras);
+
+// ---- The steps the templates below are made of
+
+// Adds [de, ate) to the record gathered, carriage returns dropped.
+void junta(leitor &l, const char *de, const char *ate);
+
+// The verdict on the record gathered, which started on `linha`; the next
+// starts afresh.
+registro fecha_registro(leitor &l, std::uint64_t linha);
+
+// The fast way for a whole line of fewer than `bloco` bytes: copied into
+// `cpf`, terminated, and judged there, when it holds neither a NUL nor a
+// carriage return (false otherwise). Reads `bloco` bytes from `de`.
+bool julga_curta(const char *de, std::size_t n, char (&cpf)[bloco], int &motivo);
+
+// ---- Feeding it
+
+// Feeds [de, ate), a piece of the input, calling `trata(const registro &)`
+// for every record that ends in it. `bloco` bytes past `ate` must be
+// readable (their values do not matter).
+template <typename Trata>
+void alimenta(leitor &l, const char *de, const char *ate, Trata &&trata);
+
+// The input has ended: the record it cut off, if any, is handed over too.
+template <typename Trata>
+void termina(leitor &l, Trata &&trata);
+
+// ---- How
+
+namespace leitor_detalhe {
+
+template <typename Trata>
+void entrega(leitor &l, const registro &r, Trata &trata) {
+  if (l.pula)
+    l.pula = false;
+  else
+    trata(r);
+}
+
+// Each line a record. Lines are found with memchr; a line that came whole in
+// this piece and is shorter than a block is judged in place, which is what
+// almost every line of a file of numbers is.
+template <typename Trata>
+void linhas(leitor &l, const char *de, const char *ate, Trata &trata) {
+  while (de != ate) {
+    const auto *const lf =
+        static_cast<const char *>(std::memchr(de, '\n', static_cast<std::size_t>(ate - de)));
+    if (lf == nullptr) {
+      junta(l, de, ate);
+      l.aberto = true;
+      return;
+    }
+    std::size_t n = static_cast<std::size_t>(lf - de);
+    if (!l.aberto && n <= bloco) {
+      if (n > 0 && de[n - 1] == '\r') --n;  // a CR LF file's lines
+      alignas(bloco) char cpf[bloco];
+      int motivo = 0;
+      if (n < bloco && julga_curta(de, n, cpf, motivo)) {
+        entrega(l, registro{l.linha, de, n, false, motivo}, trata);
+        ++l.linha;
+        de = lf + 1;
+        continue;
+      }
+    }
+    junta(l, de, lf);
+    entrega(l, fecha_registro(l, l.linha), trata);
+    ++l.linha;
+    de = lf + 1;
+  }
+}
+
+// One field of each CSV record, RFC 4180: a field in double quotes may hold
+// the separator, line ends and "" for a quote. Leniently, a quote inside a
+// field not begun by one is a mere byte, and so is whatever follows a closing
+// quote before the separator.
+template <typename Trata>
+void csv(leitor &l, const char *de, const char *ate, Trata &trata) {
+  using e = leitor::estado;
+  const std::uint64_t alvo = l.regras.campo;
+  const char sep = l.regras.separador;
+  for (; de != ate; ++de) {
+    const char c = *de;
+    if (c == '\r') continue;
+    l.no_registro = true;
+    const bool meu = l.campo == alvo;
+    bool fim_campo = false;
+    bool fim_linha = false;
+    switch (l.onde) {
+      case e::inicio:
+      case e::simples:
+      case e::aspas_fim:
+        if (c == sep) {
+          fim_campo = true;
+        } else if (c == '\n') {
+          fim_campo = fim_linha = true;
+        } else if (c == '"' && l.onde != e::simples) {
+          if (l.onde == e::inicio) {
+            l.onde = e::aspas;
+          } else {  // "" within quotes
+            if (meu) junta(l, de, de + 1);
+            l.onde = e::aspas;
+          }
+        } else {
+          if (meu) junta(l, de, de + 1);
+          l.onde = e::simples;
+        }
+        break;
+      case e::aspas:
+        if (c == '"')
+          l.onde = e::aspas_fim;
+        else if (meu)
+          junta(l, de, de + 1);
+        break;
+    }
+    if (fim_campo) {
+      if (meu) entrega(l, fecha_registro(l, l.inicio), trata);
+      ++l.campo;
+      l.onde = e::inicio;
+    }
+    if (c == '\n') ++l.linha;
+    if (fim_linha) {
+      // Fewer fields: judged as an empty text, on the line where the record
+      // ends.
+      if (l.campo <= alvo) entrega(l, fecha_registro(l, l.linha - 1), trata);
+      l.campo = 1;
+      l.no_registro = false;
+    }
+    // The next field starts where this byte ends.
+    if (fim_campo && l.campo == alvo) l.inicio = l.linha;
+  }
+}
+
+}  // namespace leitor_detalhe
+
+template <typename Trata>
+void alimenta(leitor &l, const char *de, const char *ate, Trata &&trata) {
+  if (l.regras.campo == 0)
+    leitor_detalhe::linhas(l, de, ate, trata);
+  else
+    leitor_detalhe::csv(l, de, ate, trata);
+}
+
+template <typename Trata>
+void termina(leitor &l, Trata &&trata) {
+  // A last line without a line feed counts when it has a byte that is not a
+  // carriage return.
+  if (l.regras.campo == 0) {
+    if (l.tamanho > 0) leitor_detalhe::entrega(l, fecha_registro(l, l.linha), trata);
+  } else if (l.no_registro) {
+    // As if a line feed came, outside any quotes.
+    if (l.onde == leitor::estado::aspas) l.onde = leitor::estado::aspas_fim;
+    static const char lf = '\n';
+    leitor_detalhe::csv(l, &lf, &lf + 1, trata);
+    --l.linha;
+  }
+}

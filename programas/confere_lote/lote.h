@@ -1,0 +1,17 @@
+#pragma once
+
+#include "opcoes_lote.h"
+
+// The program's exit statuses.
+enum status_lote : int {
+  lote_validos = 0,    // every record valid
+  lote_invalidos = 1,  // at least one not
+  lote_erro = 2,       // a file could not be opened or read, or the output not written
+  lote_uso = 64,       // a usage error (EX_USAGE)
+};
+
+// Checks the `n` files named in `arquivos` (none: standard input; `-` is
+// standard input too), writing each record's line to standard output as `o`
+// asks. Failures are reported on standard error; the other files are still
+// checked, unless the output has failed.
+status_lote confere_lote(const opcoes_lote &o, const char *const *arquivos, int n);

@@ -1,0 +1,222 @@
+#include "relatorio.h"
+
+#include <cstring>
+
+#include "confere_digitos/cpf.h"
+
+const char *nome_motivo(int motivo) {
+  switch (motivo) {
+    case CONFERE_VALIDO:
+      return "valido";
+    case CONFERE_POUCOS_DIGITOS:
+      return "poucos_digitos";
+    case CONFERE_MUITOS_DIGITOS:
+      return "muitos_digitos";
+    case CONFERE_DIGITOS_IGUAIS:
+      return "digitos_iguais";
+    case CONFERE_PRIMEIRO_DIGITO:
+      return "primeiro_digito";
+    default:
+      return "segundo_digito";
+  }
+}
+
+void mascara(const char *texto, std::size_t n, char *destino) {
+  int digito = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const char c = texto[i];
+    const bool e_digito = c >= '0' && c <= '9';
+    if (e_digito) ++digito;
+    destino[i] = e_digito && (digito < 4 || digito > 9) ? '*' : c;
+  }
+}
+
+namespace {
+
+// The bytes of a UTF-8 character that starts with `c`, 0 for a byte that
+// starts none; and the range its second byte must be in, which rules out
+// overlong forms, surrogates and what lies past U+10FFFF.
+int comprimento_utf8(unsigned char c, unsigned char &min, unsigned char &max) {
+  min = 0x80;
+  max = 0xBF;
+  if (c >= 0xC2 && c <= 0xDF) return 2;
+  if (c >= 0xE0 && c <= 0xEF) {
+    if (c == 0xE0) min = 0xA0;
+    if (c == 0xED) max = 0x9F;
+    return 3;
+  }
+  if (c >= 0xF0 && c <= 0xF4) {
+    if (c == 0xF0) min = 0x90;
+    if (c == 0xF4) max = 0x8F;
+    return 4;
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::size_t escapa_json(const char *texto, std::size_t n, std::size_t &i, char *destino,
+                        std::size_t livre) {
+  static const char hexa[] = "0123456789abcdef";
+  char *p = destino;
+  while (i < n && livre - static_cast<std::size_t>(p - destino) >= max_escape) {
+    const auto c = static_cast<unsigned char>(texto[i]);
+    if (c >= 0x20 && c < 0x80) {
+      if (c == '"' || c == '\\') *p++ = '\\';
+      *p++ = static_cast<char>(c);
+      ++i;
+    } else if (c < 0x20) {
+      *p++ = '\\';
+      switch (c) {
+        case '\n':
+          *p++ = 'n';
+          break;
+        case '\t':
+          *p++ = 't';
+          break;
+        case '\r':
+          *p++ = 'r';
+          break;
+        default:
+          *p++ = 'u';
+          *p++ = '0';
+          *p++ = '0';
+          *p++ = hexa[c >> 4];
+          *p++ = hexa[c & 0xf];
+      }
+      ++i;
+    } else {
+      unsigned char min = 0;
+      unsigned char max = 0;
+      const int total = comprimento_utf8(c, min, max);
+      std::size_t feitos = 1;  // the bytes that fit the character so far
+      while (feitos < static_cast<std::size_t>(total) && i + feitos < n) {
+        const auto d = static_cast<unsigned char>(texto[i + feitos]);
+        if (d < min || d > max) break;
+        min = 0x80;
+        max = 0xBF;
+        ++feitos;
+      }
+      if (feitos == static_cast<std::size_t>(total)) {
+        std::memcpy(p, texto + i, feitos);
+        p += feitos;
+      } else {  // U+FFFD for the bytes taken
+        *p++ = '\xEF';
+        *p++ = '\xBF';
+        *p++ = '\xBD';
+      }
+      i += feitos;
+    }
+  }
+  return static_cast<std::size_t>(p - destino);
+}
+
+namespace {
+
+// Room for `n` bytes at the end of the output's buffer, after writing what
+// is pending when there is not; null once a write has failed.
+char *reserva(saida &s, std::size_t n) {
+  if (sizeof s.buf - s.n < n && !descarrega(s)) return nullptr;
+  return s.erro != 0 ? nullptr : s.buf + s.n;
+}
+
+void confirma(saida &s, const char *fim) {
+  s.n = static_cast<std::size_t>(fim - s.buf);
+  if (s.interativo) descarrega(s);
+}
+
+// The whole of `texto` as the inside of a JSON string, however long.
+void escreve_json(saida &s, const char *texto, std::size_t n) {
+  std::size_t i = 0;
+  char pedaco[512];
+  while (i < n) escreve(s, pedaco, escapa_json(texto, n, i, pedaco, sizeof pedaco));
+}
+
+char *poe(char *p, const char *texto) {
+  const std::size_t n = std::strlen(texto);
+  std::memcpy(p, texto, n);
+  return p + n;
+}
+
+char *poe_numero(char *p, std::uint64_t v) {
+  char d[20];
+  int k = 0;
+  do {
+    d[k++] = static_cast<char>('0' + v % 10);
+    v /= 10;
+  } while (v != 0);
+  while (k > 0) *p++ = d[--k];
+  return p;
+}
+
+constexpr char json_arquivo[] = "{\"arquivo\":\"";
+constexpr char json_linha[] = "\",\"linha\":";
+
+// The most bytes of a record's line past its head: the line number, the
+// reason, the text (escaped), the cut and what stands between them.
+constexpr std::size_t max_resto = 20 + 40 + max_escape * max_mostrado + 8;
+
+}  // namespace
+
+void abre_relator(relator &r, const char *arquivo) {
+  r.arquivo = arquivo;
+  r.n_arquivo = std::strlen(arquivo);
+  r.n_cabeca = 0;
+  // Escaped, a name may take six times its bytes.
+  if (r.n_arquivo > (sizeof r.cabeca - sizeof json_arquivo - sizeof json_linha) / max_escape)
+    return;
+  char *p = r.cabeca;
+  if (r.json) {
+    p = poe(p, json_arquivo);
+    std::size_t i = 0;
+    p += escapa_json(arquivo, r.n_arquivo, i, p, r.cabeca + sizeof r.cabeca - p);
+    p = poe(p, json_linha);
+  } else {
+    std::memcpy(p, arquivo, r.n_arquivo);
+    p += r.n_arquivo;
+    *p++ = ':';
+  }
+  r.n_cabeca = static_cast<std::size_t>(p - r.cabeca);
+}
+
+void relata(relator &r, const registro &reg) {
+  saida &s = *r.s;
+  if (r.n_cabeca > 0) {
+    escreve(s, r.cabeca, r.n_cabeca);
+  } else if (r.json) {
+    escreve(s, json_arquivo);
+    escreve_json(s, r.arquivo, r.n_arquivo);
+    escreve(s, json_linha);
+  } else {
+    escreve(s, r.arquivo, r.n_arquivo);
+    escreve(s, ":");
+  }
+
+  char *p = reserva(s, max_resto);
+  if (p == nullptr) return;
+  p = poe_numero(p, reg.linha);
+  const char *texto = reg.texto;
+  char mascarado[max_mostrado];
+  if (r.mascara) {
+    mascara(reg.texto, reg.n, mascarado);
+    texto = mascarado;
+  }
+  if (r.json) {
+    p = poe(p, ",\"motivo\":\"");
+    p = poe(p, nome_motivo(reg.motivo));
+    p = poe(p, "\",\"texto\":\"");
+    std::size_t i = 0;
+    p += escapa_json(texto, reg.n, i, p, max_escape * max_mostrado);
+    if (reg.cortado) p = poe(p, "...");
+    p = poe(p, "\"}\n");
+  } else {
+    p = poe(p, ": ");
+    p = poe(p, nome_motivo(reg.motivo));
+    p = poe(p, ": ");
+    std::memcpy(p, texto, reg.n);
+    p += reg.n;
+    if (reg.cortado) p = poe(p, "...");
+    *p++ = '\n';
+  }
+  confirma(s, p);
+}
