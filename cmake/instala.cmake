@@ -1,4 +1,4 @@
-# What `cmake --install` lays down, in two components: `programa` (the program)
+# What `cmake --install` lays down, in two components: `programa` (the programs)
 # and `dev` (the check for other programs), which the Debian packages are made
 # of (pacotes.cmake), and `direto` for what only `cmake --install` lays down,
 # the packages having it in their own form.
@@ -11,7 +11,7 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 # The man pages of each component, in English in man/; po4a makes each in the
 # other languages into the build tree's man/<language>/ (man/CMakeLists.txt).
 # pacotes.cmake lays them down gzipped in that component's package.
-set(paginas_programa confere_digitos.1)
+set(paginas_programa confere_digitos.1 confere_lote.1)
 set(paginas_dev confere_digitos.3)
 # The dev page's other names, one for each other function of the header, so
 # that `man formata_cpf` finds it in either language: plain, pages that read
@@ -49,7 +49,7 @@ endfunction()
 
 # ---- The program ----
 
-install(TARGETS confere_digitos RUNTIME COMPONENT programa)
+install(TARGETS confere_digitos confere_lote RUNTIME COMPONENT programa)
 install(FILES LICENSE NEWS.md DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT direto)
 
 # ---- The check, for other programs ----

@@ -90,7 +90,13 @@ Asks for a CPF number (in Portuguese), reads one line, checks the two
 modulo-11 check digits and says whether the number is valid, until a valid
 number has been typed; then waits for one key at the terminal. Punctuation
 and labels around the eleven digits are ignored. The exit status tells
-scripts whether a valid number was read.")
+scripts whether a valid number was read.
+.
+confere_lote checks every number of files, or of one column of CSV files,
+and writes each invalid one with its file, line and reason (too few or too
+many digits, equal digits, the first or the second check digit wrong),
+plainly or as JSON Lines, optionally masked. Its memory stays the same
+whatever the size of the files and of their lines.")
 
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME ${pacote_dev})
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)

@@ -46,6 +46,7 @@ if(ETAPA STREQUAL "instala")
   set(cmake ${LIBDIR}/cmake/confere_digitos/confere_digitos)
   set(esperados
       ${BINDIR}/confere_digitos
+      ${BINDIR}/confere_lote
       ${INCLUDEDIR}/confere_digitos/cpf.h
       ${LIBDIR}/libconfere_digitos.a
       ${cmake}Config.cmake
@@ -55,6 +56,8 @@ if(ETAPA STREQUAL "instala")
       ${LIBDIR}/pkgconfig/confere_digitos.pc
       ${MANDIR}/man1/confere_digitos.1
       ${MANDIR}/pt_BR/man1/confere_digitos.1
+      ${MANDIR}/man1/confere_lote.1
+      ${MANDIR}/pt_BR/man1/confere_lote.1
       ${MANDIR}/man3/confere_digitos.3
       ${MANDIR}/pt_BR/man3/confere_digitos.3
       ${DOCDIR}/LICENSE

@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""confere_lote beside grep -n on ten million lines, in one run, and its peak
+memory on them and on a single line of 1 GiB.
+
+Usage: bench/confere_lote.py [BUILD [FOLDER [RUNS]]]
+  BUILD   the bench build (default build/bench): confere_lote, mede_memoria
+  FOLDER  where the two files are made once and kept (default
+          /tmp/confere_lote_bench)
+  RUNS    how many runs, side by side (default 3)
+
+Each command writes into a pipe that this script drains, and each runs under
+mede_memoria, whose wait reports the command's own CPU time and peak memory.
+GNU grep writes nothing at all when its output is /dev/null, so
+`grep -n -v x f > /dev/null` would not number nor write a line: a pipe makes
+it do what the comparison is about. The commands of a run take turns, so that
+a change in the machine's load falls on all of them.
+"""
+import os
+import random
+import subprocess
+import sys
+import time
+
+build = sys.argv[1] if len(sys.argv) > 1 else "build/bench"
+pasta = sys.argv[2] if len(sys.argv) > 2 else "/tmp/confere_lote_bench"
+rodadas = int(sys.argv[3]) if len(sys.argv) > 3 else 3
+programa = os.path.join(build, "confere_lote")
+mede = os.path.join(build, "mede_memoria")
+dez_milhoes = os.path.join(pasta, "dez_milhoes.txt")
+um_giga = os.path.join(pasta, "uma_linha_1GiB.txt")
+
+
+def digitos(nove):
+    """The two check digits of nine digits, by the weighted sums."""
+    d = list(nove)
+    for pesos in (range(10, 1, -1), range(11, 1, -1)):
+        r = sum(p * x for p, x in zip(pesos, d)) % 11
+        d.append(0 if r < 2 else 11 - r)
+    return d[9:]
+
+
+def faz_arquivos():
+    os.makedirs(pasta, exist_ok=True)
+    if not os.path.exists(dez_milhoes):
+        # Half valid, half with a wrong last digit; half bare, half
+        # punctuated: 100,000 numbers drawn once, the file made of them a
+        # hundred times over.
+        sorteio = random.Random(20261214)
+        linhas = []
+        for i in range(100_000):
+            nove = [sorteio.randrange(10) for _ in range(9)]
+            d = nove + digitos(nove)
+            if i % 2:
+                d[10] = (d[10] + 1) % 10
+            s = "".join(map(str, d))
+            if i // 2 % 2:
+                s = f"{s[:3]}.{s[3:6]}.{s[6:9]}-{s[9:]}"
+            linhas.append(s)
+        bloco = ("\n".join(linhas) + "\n").encode()
+        with open(dez_milhoes + ".tmp", "wb") as f:
+            for _ in range(100):
+                f.write(bloco)
+        os.rename(dez_milhoes + ".tmp", dez_milhoes)
+    if not os.path.exists(um_giga):
+        with open(um_giga + ".tmp", "wb") as f:
+            pedaco = b"123.456.789-09 " * (1 << 16)
+            feito = 0
+            while feito < 1 << 30:
+                f.write(pedaco[: (1 << 30) - feito])
+                feito += min(len(pedaco), (1 << 30) - feito)
+            f.write(b"\n")
+        os.rename(um_giga + ".tmp", um_giga)
+
+
+def roda(comando):
+    """Wall seconds, CPU seconds (user + system) and peak KiB of `comando`,
+    its output drained through a pipe."""
+    inicio = time.monotonic()
+    p = subprocess.Popen([mede] + comando, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    while p.stdout.read(1 << 20):
+        pass
+    erros = p.stderr.read()
+    p.stdout.close()
+    p.stderr.close()
+    _, _, uso = os.wait4(p.pid, 0)
+    p.returncode = 0  # reaped here, for wait4's figures
+    parede = time.monotonic() - inicio
+    kib = int(erros.split()[-1])
+    return parede, uso.ru_utime + uso.ru_stime, kib
+
+
+def main():
+    faz_arquivos()
+    grep = ["/bin/grep", "-n", "-v", "x", dez_milhoes]
+    lote = [programa, dez_milhoes]
+    json = [programa, "--json", dez_milhoes]
+    print(f"{dez_milhoes}: 10,000,000 lines; each command's output into a pipe")
+    print("run | grep -n -v x: wall, CPU | confere_lote: wall, CPU, ratio wall, CPU "
+          "| --json: wall, CPU, ratio wall, CPU")
+    for r in range(1, rodadas + 1):
+        g = roda(grep)
+        c = roda(lote)
+        j = roda(json)
+        print(f"{r} | {g[0]:.2f} s, {g[1]:.2f} s "
+              f"| {c[0]:.2f} s, {c[1]:.2f} s, {c[0] / g[0]:.2f}x, {c[1] / g[1]:.2f}x "
+              f"| {j[0]:.2f} s, {j[1]:.2f} s, {j[0] / g[0]:.2f}x, {j[1] / g[1]:.2f}x")
+    print("goal: confere_lote at most 1.0x, --json at most 2.0x")
+    print(f"peak memory of confere_lote: ten million lines {c[2]:,} KiB, "
+          f"--json {j[2]:,} KiB; grep {g[2]:,} KiB")
+    _, _, kib = roda([programa, um_giga])
+    print(f"peak memory of confere_lote on one line of 1 GiB: {kib:,} KiB "
+          f"(goal: under 4,096 KiB)")
+
+
+main()
