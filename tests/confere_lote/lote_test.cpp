@@ -281,6 +281,20 @@ TEST_F(Lote, LineEndsAndOddBytes) {
   });
 }
 
+// A long record whose twelfth digit comes in a later read than its
+// eleventh: lines of 321 bytes put it at every offset of a 16-byte read.
+// Still too many digits.
+TEST_F(Lote, TheTwelfthDigitInAnotherRead) {
+  std::string arquivo;
+  std::string saida;
+  for (int k = 0; k < 16; ++k) {
+    arquivo += std::string(300, ' ') + "12345678909" + "0" + std::string(8, ' ') + "\n";
+    saida +=
+        "l.txt:" + std::to_string(k + 1) + ": muitos_digitos: " + std::string(255, ' ') + "...\n";
+  }
+  roda_casos({{__LINE__, {{"l.txt", arquivo}}, {"l.txt"}, "", saida, 1}});
+}
+
 TEST_F(Lote, FilesAndStandardInput) {
   const std::string sem_arquivo =
       "confere_lote: nao_ha: nao foi possivel abrir: No such file or directory\n";

@@ -1,23 +1,28 @@
 # Runs the Windows build of confere_lote under EMULADOR on files made in
 # PASTA; every output compared byte for byte.
-file(WRITE ${PASTA}/crlf.txt "123.456.789-00\r\n12345678909\r\n111.111.111-11\r\n1\r")
+# A byte 0x1A, which would end the file in text mode, is one more non-digit.
+string(ASCII 26 ctrl_z)
+file(WRITE ${PASTA}/crlf.txt "123.456.789-00\r\n12345678909\r\n${ctrl_z}111.111.111-11\r\n1\r")
 file(WRITE ${PASTA}/clientes.csv
      "nome,cpf\r\n\"Silva, Ana\",\"123.456.789-00\"\r\n\"Rua\r\nB\",12345678909\r\nC,\"1\"\"2\"\r\n")
 
 set(falhas 0)
 # confere(STATUS SAIDA ARGUMENTO...): standard input from /dev/null, or Wine
-# would open a console.
+# would open a console. The output is compared in hexadecimal: execute_process
+# and file(READ) would give its CR LF as LF.
 function(confere status_previsto saida_prevista)
   execute_process(COMMAND ${EMULADOR} ${PROGRAMA} ${ARGN} WORKING_DIRECTORY ${PASTA}
-                  INPUT_FILE /dev/null OUTPUT_VARIABLE saida ERROR_VARIABLE erros
+                  INPUT_FILE /dev/null OUTPUT_FILE ${PASTA}/saida ERROR_VARIABLE erros
                   RESULT_VARIABLE status)
-  if(NOT status EQUAL status_previsto OR NOT saida STREQUAL saida_prevista OR NOT erros STREQUAL "")
+  file(READ ${PASTA}/saida saida HEX)
+  string(HEX "${saida_prevista}" prevista)
+  if(NOT status EQUAL status_previsto OR NOT saida STREQUAL prevista OR NOT erros STREQUAL "")
     message(SEND_ERROR "confere_lote ${ARGN}: status ${status}, expected ${status_previsto}\n"
-                       "output: [${saida}]\nexpected: [${saida_prevista}]\nerrors: [${erros}]")
+                       "output, in hexadecimal: ${saida}\nexpected: ${prevista}\nerrors: [${erros}]")
   endif()
 endfunction()
 
-confere(1 "crlf.txt:1: segundo_digito: 123.456.789-00\r\ncrlf.txt:3: digitos_iguais: 111.111.111-11\r\ncrlf.txt:4: poucos_digitos: 1\r\n"
+confere(1 "crlf.txt:1: segundo_digito: 123.456.789-00\r\ncrlf.txt:3: digitos_iguais: ${ctrl_z}111.111.111-11\r\ncrlf.txt:4: poucos_digitos: 1\r\n"
         crlf.txt)
 confere(1 "{\"arquivo\":\"clientes.csv\",\"linha\":2,\"motivo\":\"segundo_digito\",\"texto\":\"123.456.789-00\"}\r\n{\"arquivo\":\"clientes.csv\",\"linha\":5,\"motivo\":\"poucos_digitos\",\"texto\":\"1\\\"2\"}\r\n"
         --campo 2 --cabecalho --json clientes.csv)
