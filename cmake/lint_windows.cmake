@@ -7,6 +7,7 @@ list(GET mingw_gcc 0 mingw_gcc)
 set(programa ${PROJECT_SOURCE_DIR}/programas/confere_digitos)
 set(testes ${PROJECT_SOURCE_DIR}/tests/confere_digitos)
 set(fontes_windows ${programa}/console_windows.cpp ${PROJECT_SOURCE_DIR}/es/es_windows.cpp
+                   ${PROJECT_SOURCE_DIR}/programas/confere_lote/arquivo_windows.cpp
                    ${programa}/evento.cpp ${testes}/windows/dialogo_windows_test.cpp
                    ${testes}/windows/textos_windows.cpp)
 set(pastas_windows -I${programa} -I${PROJECT_SOURCE_DIR}/es -I${PROJECT_SOURCE_DIR}/cpf -I${testes})

@@ -55,6 +55,29 @@ registro fecha_registro(leitor &l, std::uint64_t linha) {
   return r;
 }
 
+passo passo_csv(leitor::estado &onde, char c, char separador) {
+  using e = leitor::estado;
+  if (onde == e::aspas) {
+    if (c != '"') return passo::byte;
+    onde = e::aspas_fim;  // a closing quote, or the first of ""
+    return passo::nada;
+  }
+  if (c == separador || c == '\n') {
+    onde = e::inicio;
+    return c == separador ? passo::campo : passo::linha;
+  }
+  if (c == '"' && onde == e::inicio) {
+    onde = e::aspas;
+    return passo::nada;
+  }
+  if (c == '"' && onde == e::aspas_fim) {  // "" within quotes: one quote
+    onde = e::aspas;
+    return passo::byte;
+  }
+  onde = e::simples;
+  return passo::byte;
+}
+
 bool julga_curta(const char *de, std::size_t n, char (&cpf)[bloco], int &motivo) {
 #if defined(__SSE2__)
   // Sixteen lanes of all ones, then zeros: read from 16 - n on, the lanes of

@@ -66,6 +66,12 @@ void junta(leitor &l, const char *de, const char *ate);
 // starts afresh.
 registro fecha_registro(leitor &l, std::uint64_t linha);
 
+// What a byte of a CSV input is, met where the reading is within a field
+// (`onde`, which it moves on): a byte of the field, nothing (a quote that
+// opens or closes one), or the end of the field or of the record.
+enum class passo : unsigned char { byte, nada, campo, linha };
+passo passo_csv(leitor::estado &onde, char c, char separador);
+
 // The fast way for a whole line of fewer than `bloco` bytes: copied into
 // `cpf`, terminated, and judged there, when it holds neither a NUL nor a
 // carriage return (false otherwise). Reads `bloco` bytes from `de`.
@@ -133,50 +139,20 @@ void linhas(leitor &l, const char *de, const char *ate, Trata &trata) {
 // quote before the separator.
 template <typename Trata>
 void csv(leitor &l, const char *de, const char *ate, Trata &trata) {
-  using e = leitor::estado;
   const std::uint64_t alvo = l.regras.campo;
-  const char sep = l.regras.separador;
   for (; de != ate; ++de) {
     const char c = *de;
     if (c == '\r') continue;
     l.no_registro = true;
-    const bool meu = l.campo == alvo;
-    bool fim_campo = false;
-    bool fim_linha = false;
-    switch (l.onde) {
-      case e::inicio:
-      case e::simples:
-      case e::aspas_fim:
-        if (c == sep) {
-          fim_campo = true;
-        } else if (c == '\n') {
-          fim_campo = fim_linha = true;
-        } else if (c == '"' && l.onde != e::simples) {
-          if (l.onde == e::inicio) {
-            l.onde = e::aspas;
-          } else {  // "" within quotes
-            if (meu) junta(l, de, de + 1);
-            l.onde = e::aspas;
-          }
-        } else {
-          if (meu) junta(l, de, de + 1);
-          l.onde = e::simples;
-        }
-        break;
-      case e::aspas:
-        if (c == '"')
-          l.onde = e::aspas_fim;
-        else if (meu)
-          junta(l, de, de + 1);
-        break;
-    }
-    if (fim_campo) {
-      if (meu) entrega(l, fecha_registro(l, l.inicio), trata);
+    const passo p = passo_csv(l.onde, c, l.regras.separador);
+    if (p == passo::byte) {
+      if (l.campo == alvo) junta(l, de, de + 1);
+    } else if (p != passo::nada) {  // the field ends
+      if (l.campo == alvo) entrega(l, fecha_registro(l, l.inicio), trata);
       ++l.campo;
-      l.onde = e::inicio;
     }
     if (c == '\n') ++l.linha;
-    if (fim_linha) {
+    if (p == passo::linha) {
       // Fewer fields: judged as an empty text, on the line where the record
       // ends.
       if (l.campo <= alvo) entrega(l, fecha_registro(l, l.linha - 1), trata);
@@ -184,7 +160,7 @@ void csv(leitor &l, const char *de, const char *ate, Trata &trata) {
       l.no_registro = false;
     }
     // The next field starts where this byte ends.
-    if (fim_campo && l.campo == alvo) l.inicio = l.linha;
+    if ((p == passo::campo || p == passo::linha) && l.campo == alvo) l.inicio = l.linha;
   }
 }
 

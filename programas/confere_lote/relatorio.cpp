@@ -1,6 +1,8 @@
 #include "relatorio.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "confere_digitos/cpf.h"
 
@@ -55,57 +57,66 @@ int comprimento_utf8(unsigned char c, unsigned char &min, unsigned char &max) {
 
 }  // namespace
 
+namespace {
+
+// One character of `texto` from `i`, copied when it is whole UTF-8, or else
+// U+FFFD for the bytes that began one (at least one); advances `i`.
+char *utf8_ou_fffd(const char *texto, std::size_t n, std::size_t &i, char *p) {
+  unsigned char min = 0;
+  unsigned char max = 0;
+  const auto total =
+      static_cast<std::size_t>(comprimento_utf8(static_cast<unsigned char>(texto[i]), min, max));
+  std::size_t feitos = 1;  // the bytes that fit the character so far
+  while (feitos < total && i + feitos < n) {
+    const auto d = static_cast<unsigned char>(texto[i + feitos]);
+    if (d < min || d > max) break;
+    min = 0x80;
+    max = 0xBF;
+    ++feitos;
+  }
+  if (feitos == total) {
+    std::copy(texto + i, texto + i + feitos, p);
+    p += feitos;
+  } else {
+    *p++ = '\xEF';
+    *p++ = '\xBF';
+    *p++ = '\xBD';
+  }
+  i += feitos;
+  return p;
+}
+
+}  // namespace
+
 std::size_t escapa_json(const char *texto, std::size_t n, std::size_t &i, char *destino,
                         std::size_t livre) {
   static const char hexa[] = "0123456789abcdef";
   char *p = destino;
   while (i < n && livre - static_cast<std::size_t>(p - destino) >= max_escape) {
     const auto c = static_cast<unsigned char>(texto[i]);
-    if (c >= 0x20 && c < 0x80) {
+    if (c >= 0x80) {
+      p = utf8_ou_fffd(texto, n, i, p);
+      continue;
+    }
+    ++i;
+    if (c >= 0x20) {
       if (c == '"' || c == '\\') *p++ = '\\';
       *p++ = static_cast<char>(c);
-      ++i;
-    } else if (c < 0x20) {
-      *p++ = '\\';
-      switch (c) {
-        case '\n':
-          *p++ = 'n';
-          break;
-        case '\t':
-          *p++ = 't';
-          break;
-        case '\r':
-          *p++ = 'r';
-          break;
-        default:
-          *p++ = 'u';
-          *p++ = '0';
-          *p++ = '0';
-          *p++ = hexa[c >> 4];
-          *p++ = hexa[c & 0xf];
-      }
-      ++i;
+      continue;
+    }
+    *p++ = '\\';
+    if (c == '\n') {
+      *p++ = 'n';
+    } else if (c == '\t') {
+      *p++ = 't';
+    } else if (c == '\r') {
+      *p++ = 'r';
     } else {
-      unsigned char min = 0;
-      unsigned char max = 0;
-      const int total = comprimento_utf8(c, min, max);
-      std::size_t feitos = 1;  // the bytes that fit the character so far
-      while (feitos < static_cast<std::size_t>(total) && i + feitos < n) {
-        const auto d = static_cast<unsigned char>(texto[i + feitos]);
-        if (d < min || d > max) break;
-        min = 0x80;
-        max = 0xBF;
-        ++feitos;
-      }
-      if (feitos == static_cast<std::size_t>(total)) {
-        std::memcpy(p, texto + i, feitos);
-        p += feitos;
-      } else {  // U+FFFD for the bytes taken
-        *p++ = '\xEF';
-        *p++ = '\xBF';
-        *p++ = '\xBD';
-      }
-      i += feitos;
+      *p++ = 'u';
+      *p++ = '0';
+      *p++ = '0';
+      *p++ = hexa[c >> 4];
+      *p++ = hexa[c & 0xf];
     }
   }
   return static_cast<std::size_t>(p - destino);
@@ -132,11 +143,7 @@ void escreve_json(saida &s, const char *texto, std::size_t n) {
   while (i < n) escreve(s, pedaco, escapa_json(texto, n, i, pedaco, sizeof pedaco));
 }
 
-char *poe(char *p, const char *texto) {
-  const std::size_t n = std::strlen(texto);
-  std::memcpy(p, texto, n);
-  return p + n;
-}
+char *poe(char *p, std::string_view texto) { return std::copy(texto.begin(), texto.end(), p); }
 
 char *poe_numero(char *p, std::uint64_t v) {
   char d[20];
