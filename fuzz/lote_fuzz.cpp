@@ -4,6 +4,7 @@
 // from the reader: the same line, the same first 255 bytes, the same cut,
 // and the verdict of diagnostica_cpf on the whole text.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -21,59 +22,52 @@ struct achado {
   std::string texto;  // whole
 };
 
-// The rules, plainly: carriage returns gone first; then each line, or the
-// rows of RFC 4180 with the field asked for (an empty text on the row's last
-// line when the row is short).
-std::vector<achado> modelo(std::string s, std::uint64_t campo, char sep) {
-  std::string sem_cr;
-  for (const char c : s)
-    if (c != '\r') sem_cr += c;
-  s = sem_cr;
+// The rules, plainly: carriage returns gone first (the callers' part); then
+// each line.
+std::vector<achado> modelo_linhas(const std::string &s) {
   std::vector<achado> r;
   std::uint64_t linha = 1;
-  std::size_t i = 0;
-  if (campo == 0) {
-    while (i < s.size()) {
-      const std::size_t lf = s.find('\n', i);
-      const std::size_t fim = lf == std::string::npos ? s.size() : lf;
-      r.push_back({linha++, s.substr(i, fim - i)});
-      i = fim + 1;
-    }
-    return r;
+  for (std::size_t i = 0; i < s.size();) {
+    const std::size_t lf = s.find('\n', i);
+    const std::size_t fim = lf == std::string::npos ? s.size() : lf;
+    r.push_back({linha++, s.substr(i, fim - i)});
+    i = fim + 1;
   }
-  while (i < s.size()) {  // a row
-    std::vector<achado> campos;
-    for (;;) {  // a field
-      achado f{linha, ""};
-      if (i < s.size() && s[i] == '"') {
-        for (++i; i < s.size(); ++i) {
-          if (s[i] == '"') {
-            if (i + 1 < s.size() && s[i + 1] == '"') {
-              f.texto += '"';
-              ++i;
-              continue;
-            }
-            ++i;
-            break;
-          }
-          if (s[i] == '\n') ++linha;
-          f.texto += s[i];
-        }
-      }
-      while (i < s.size() && s[i] != sep && s[i] != '\n') f.texto += s[i++];
-      campos.push_back(f);
-      if (i < s.size() && s[i] == sep) {
+  return r;
+}
+
+// One RFC 4180 field from s[i] on, to its separator, line feed or the end,
+// which it leaves `i` at.
+achado campo_csv(const std::string &s, std::size_t &i, std::uint64_t &linha, char sep) {
+  achado f{linha, ""};
+  if (i < s.size() && s[i] == '"') {
+    for (++i; i < s.size(); ++i) {
+      if (s[i] == '"' && i + 1 < s.size() && s[i + 1] == '"') {
+        f.texto += '"';
         ++i;
-        continue;
+      } else if (s[i] == '"') {
+        ++i;
+        break;
+      } else {
+        linha += s[i] == '\n' ? 1 : 0;
+        f.texto += s[i];
       }
-      break;
     }
-    if (campo <= campos.size())
-      r.push_back(campos[campo - 1]);
-    else
-      r.push_back({linha, ""});
-    if (i < s.size()) ++linha;  // the line feed that ends the row
-    ++i;
+  }
+  while (i < s.size() && s[i] != sep && s[i] != '\n') f.texto += s[i++];
+  return f;
+}
+
+// The rows of RFC 4180, and of each the field asked for: an empty text on
+// the row's last line when the row is short.
+std::vector<achado> modelo_csv(const std::string &s, std::uint64_t campo, char sep) {
+  std::vector<achado> r;
+  std::uint64_t linha = 1;
+  for (std::size_t i = 0; i < s.size(); ++i) {  // a row, and its line feed
+    std::vector<achado> campos{campo_csv(s, i, linha, sep)};
+    while (i < s.size() && s[i] == sep) campos.push_back(campo_csv(s, ++i, linha, sep));
+    r.push_back(campo <= campos.size() ? campos[campo - 1] : achado{linha, ""});
+    if (i < s.size()) ++linha;
   }
   return r;
 }
@@ -114,14 +108,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tam
   }
   termina(l, trata);
 
-  std::vector<achado> previstos = modelo(std::string(texto, n), regras.campo, regras.separador);
+  std::string sem_cr;
+  for (std::size_t i = 0; i < n; ++i)
+    if (texto[i] != '\r') sem_cr += texto[i];
+  std::vector<achado> previstos = regras.campo == 0
+                                      ? modelo_linhas(sem_cr)
+                                      : modelo_csv(sem_cr, regras.campo, regras.separador);
   if (regras.cabecalho && !previstos.empty()) previstos.erase(previstos.begin());
   confirma(vistos.size() == previstos.size());
   for (std::size_t i = 0; i < vistos.size(); ++i) {
     const achado &p = previstos[i];
     std::string sem_nul = p.texto;  // a NUL is one more non-digit
-    for (char &c : sem_nul)
-      if (c == '\0') c = ' ';
+    std::replace(sem_nul.begin(), sem_nul.end(), '\0', ' ');
     confirma(vistos[i].linha == p.linha);
     confirma(textos[i] == p.texto.substr(0, max_mostrado));
     confirma(vistos[i].cortado == (p.texto.size() > max_mostrado));

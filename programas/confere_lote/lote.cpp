@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <numeric>
 
 #include "arquivo.h"
 #include "confere_digitos/cpf.h"
@@ -12,7 +14,7 @@
 // Bytes read at a time: large reads for large files. A build setting, so that
 // tests can put every record across the reads' edges.
 #ifndef CONFERE_LEITURA
-#define CONFERE_LEITURA (512 * 1024)
+#define CONFERE_LEITURA 524288
 #endif
 
 namespace {
@@ -74,8 +76,8 @@ void confere_um(const opcoes_lote &o, const char *nome, contas &c) {
 }
 
 void resume(const contas &c) {
-  std::uint64_t total = 0;
-  for (const std::uint64_t n : c.por_motivo) total += n;
+  const std::uint64_t total =
+      std::accumulate(std::begin(c.por_motivo), std::end(c.por_motivo), std::uint64_t{0});
   std::fprintf(stderr, "registros: %llu\n", static_cast<unsigned long long>(total));
   for (int m = CONFERE_VALIDO; m <= CONFERE_SEGUNDO_DIGITO; ++m)
     std::fprintf(stderr, "%s: %llu\n", nome_motivo(m),

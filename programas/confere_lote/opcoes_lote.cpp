@@ -22,17 +22,32 @@ std::uint64_t numero(const char *texto) {
   return n;
 }
 
-// Whether `a` is the long option `nome`, alone or as nome=VALOR; its value,
-// if any, goes to `*valor`.
-bool e_opcao(const char *a, const char *nome, const char **valor) {
+// The switch that `a` turns on, if it is one.
+bool *chave(opcoes_lote &o, const char *a) {
+  struct {
+    const char *nome;
+    bool *chave;
+  } const chaves[] = {{"--todos", &o.todos},
+                      {"--json", &o.json},
+                      {"--mascara", &o.mascara},
+                      {"--resumo", &o.resumo},
+                      {"--cabecalho", &o.regras.cabecalho}};
+  for (const auto &c : chaves)
+    if (std::strcmp(a, c.nome) == 0) return c.chave;
+  return nullptr;
+}
+
+// Whether `a` is the long option `nome`, alone or as nome=VALOR; its value
+// is then VALOR or the next argument, which it takes (null when there is
+// none).
+bool e_opcao(const char *nome, int argc, char *argv[], int &i, const char *&valor) {
+  const char *const a = argv[i];
   const std::size_t n = std::strlen(nome);
-  if (std::strncmp(a, nome, n) != 0) return false;
-  if (a[n] == '\0') {
-    *valor = nullptr;
-    return true;
-  }
-  if (a[n] != '=') return false;
-  *valor = a + n + 1;
+  if (std::strncmp(a, nome, n) != 0 || (a[n] != '\0' && a[n] != '=')) return false;
+  if (a[n] == '=')
+    valor = a + n + 1;
+  else
+    valor = i + 1 < argc ? argv[++i] : nullptr;
   return true;
 }
 
@@ -42,6 +57,33 @@ pedido_lote errado(opcoes_lote &o, const char *erro, const char *argumento) {
   return pedido_lote::invalido;
 }
 
+// The option's value, if it is one of the two that take one; false when it
+// is not, or when its value is wrong (then `p` says so).
+bool com_valor(opcoes_lote &o, int argc, char *argv[], int &i, pedido_lote &p) {
+  const char *const a = argv[i];
+  const char *valor = nullptr;
+  if (e_opcao("--campo", argc, argv, i, valor)) {
+    o.regras.campo = valor != nullptr ? numero(valor) : 0;
+    if (valor == nullptr)
+      p = errado(o, "--campo pede um numero", a);
+    else if (o.regras.campo == 0)
+      p = errado(o, "--campo pede um numero de 1 em diante", valor);
+    return true;
+  }
+  if (e_opcao("--separador", argc, argv, i, valor)) {
+    // A line end cannot part fields, and a quote opens a quoted field.
+    if (valor == nullptr)
+      p = errado(o, "--separador pede um caractere", a);
+    else if (valor[0] == '\0' || valor[1] != '\0' || valor[0] == '"' || valor[0] == '\n' ||
+             valor[0] == '\r')
+      p = errado(o, "--separador pede um so byte, nem aspas nem fim de linha", valor);
+    else
+      o.regras.separador = valor[0];
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 pedido_lote le_opcoes_lote(int argc, char *argv[], opcoes_lote &o) {
@@ -49,7 +91,7 @@ pedido_lote le_opcoes_lote(int argc, char *argv[], opcoes_lote &o) {
   bool so_arquivos = false;
   for (int i = 1; i < argc; ++i) {
     char *const a = argv[i];
-    const char *valor = nullptr;
+    bool *ligada = nullptr;
     if (so_arquivos || a[0] != '-' || a[1] == '\0') {
       argv[++o.n_arquivos] = a;
     } else if (std::strcmp(a, "--") == 0) {
@@ -58,36 +100,12 @@ pedido_lote le_opcoes_lote(int argc, char *argv[], opcoes_lote &o) {
       p = pedido_lote::ajuda;
     } else if (std::strcmp(a, "-V") == 0 || std::strcmp(a, "--version") == 0) {
       if (p != pedido_lote::ajuda) p = pedido_lote::versao;
-    } else if (std::strcmp(a, "--todos") == 0) {
-      o.todos = true;
-    } else if (std::strcmp(a, "--json") == 0) {
-      o.json = true;
-    } else if (std::strcmp(a, "--mascara") == 0) {
-      o.mascara = true;
-    } else if (std::strcmp(a, "--resumo") == 0) {
-      o.resumo = true;
-    } else if (std::strcmp(a, "--cabecalho") == 0) {
-      o.regras.cabecalho = true;
-    } else if (e_opcao(a, "--campo", &valor)) {
-      if (valor == nullptr) {
-        if (i + 1 == argc) return errado(o, "--campo pede um numero", a);
-        valor = argv[++i];
-      }
-      o.regras.campo = numero(valor);
-      if (o.regras.campo == 0) return errado(o, "--campo pede um numero de 1 em diante", valor);
-    } else if (e_opcao(a, "--separador", &valor)) {
-      if (valor == nullptr) {
-        if (i + 1 == argc) return errado(o, "--separador pede um caractere", a);
-        valor = argv[++i];
-      }
-      // A line end cannot part fields, and a quote opens a quoted field.
-      if (valor[0] == '\0' || valor[1] != '\0' || valor[0] == '"' || valor[0] == '\n' ||
-          valor[0] == '\r')
-        return errado(o, "--separador pede um so byte, nem aspas nem fim de linha", valor);
-      o.regras.separador = valor[0];
-    } else {
+    } else if ((ligada = chave(o, a)) != nullptr) {
+      *ligada = true;
+    } else if (!com_valor(o, argc, argv, i, p)) {
       return errado(o, "opcao desconhecida", a);
     }
+    if (p == pedido_lote::invalido) return p;
   }
   return p;
 }

@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,8 +33,9 @@ class Lote : public testing::Test {
   }
   void TearDown() override {
     ASSERT_EQ(chdir("/"), 0);
-    const std::string apaga = "rm -rf '" + pasta_ + "'";
-    EXPECT_EQ(std::system(apaga.c_str()), 0);
+    std::error_code erro;
+    std::filesystem::remove_all(pasta_, erro);
+    EXPECT_FALSE(erro) << erro.message();
   }
 
  private:
@@ -55,7 +56,7 @@ struct Caso {
   std::string entrada;  // standard input
   std::string saida;
   int status;
-  std::string erros = "";
+  std::string erros{};
 };
 
 void roda_casos(const std::vector<Caso> &casos) {
