@@ -16,7 +16,8 @@ set(paginas_dev confere_digitos.3)
 # The dev page's other names, one for each other function of the header, so
 # that `man formata_cpf` finds it in either language: plain, pages that read
 # it (below); in the package, links to it (pacotes.cmake).
-set(apelidos_dev calcula_digitos.3 compacta_cpf.3 formata_cpf.3 diagnostica_cpf.3)
+set(apelidos_dev calcula_digitos.3 compacta_cpf.3 formata_cpf.3 diagnostica_cpf.3 mascara_cpf.3
+                 gera_cpf.3 regiao_cpf.3)
 
 # Each component's pages as [language/]name.N, every language of each.
 foreach(componente programa dev)

@@ -99,12 +99,14 @@ set(CPACK_COMPONENT_DEV_DESCRIPTION
 The function confere_digitos tells whether a text holds a valid CPF number:
 eleven digits, not all the same, whose last two are the modulo-11 check
 digits of the others, whatever punctuation stands around them. Beside it,
-calcula_digitos gives the check digits of nine digits, compacta_cpf and
-formata_cpf write a number's digits bare or punctuated, and diagnostica_cpf
-tells why a text is refused. They read the text only, keep no state and need
-no heap. This package has their header, a static library, a CMake package
-(confere_digitos::cpf), a pkg-config file and the manual page
-confere_digitos(3), under each function's name.")
+calcula_digitos gives the check digits of nine digits, compacta_cpf,
+formata_cpf and mascara_cpf write a number's digits bare, punctuated or
+masked, diagnostica_cpf tells why a text is refused, regiao_cpf names the
+fiscal region that issued a number, and gera_cpf makes valid numbers for
+tests from a seed. They keep no state and need no heap. This package has
+their header, a static library, a CMake package (confere_digitos::cpf), a
+pkg-config file and the manual page confere_digitos(3), under each
+function's name.")
 
 include(CPack)
 

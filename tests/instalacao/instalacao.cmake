@@ -61,7 +61,8 @@ if(ETAPA STREQUAL "instala")
       ${DOCDIR}/NEWS.md)
   # The check's page by the name of each other function too.
   foreach(pasta man3 pt_BR/man3)
-    foreach(funcao calcula_digitos compacta_cpf formata_cpf diagnostica_cpf)
+    foreach(funcao calcula_digitos compacta_cpf formata_cpf diagnostica_cpf mascara_cpf gera_cpf
+                   regiao_cpf)
       list(APPEND esperados ${MANDIR}/${pasta}/${funcao}.3)
     endforeach()
   endforeach()
