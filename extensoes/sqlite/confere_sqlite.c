@@ -33,9 +33,11 @@ struct funcao {
    result is NULL. */
 static const char *le_texto(sqlite3_context *ctx, sqlite3_value *valor,
                             char numero[TAMANHO_INTEIRO]) {
-  const struct funcao *f = (const struct funcao *)sqlite3_user_data(ctx);
   const int tipo = sqlite3_value_type(valor);
+  const struct funcao *f;
+  /* The common case first, and nothing more for it. */
   if (tipo == SQLITE_TEXT) return (const char *)sqlite3_value_text(valor);
+  f = (const struct funcao *)sqlite3_user_data(ctx);
   if (tipo == SQLITE_NULL) {
     sqlite3_result_null(ctx);
     return NULL;
