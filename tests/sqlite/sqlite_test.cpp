@@ -91,9 +91,10 @@ TEST_F(Extensao, AnswersTheSharedTable) {
   ASSERT_GT(casos.size(), 10U) << CONFERE_CASOS;
   for (const auto &caso : casos) {
     ASSERT_EQ(caso.size(), 8U) << "a row of " << CONFERE_CASOS << ": " << caso[0];
+    const std::string &texto = caso[0];
     for (std::size_t k = 0; k < 7; ++k) {
-      SCOPED_TRACE(testing::Message() << funcoes[k] << "('" << caso[0] << "')");
-      const Resposta r = consulta(std::string("SELECT ") + funcoes[k] + "(?1)", &caso[0]);
+      SCOPED_TRACE(testing::Message() << funcoes[k] << "('" << texto << "')");
+      const Resposta r = consulta(std::string("SELECT ") + funcoes[k] + "(?1)", &texto);
       EXPECT_EQ(r.erro, "");
       EXPECT_EQ(r.texto.value_or(""), caso[k + 1]);
       EXPECT_EQ(r.texto.has_value(), !caso[k + 1].empty());
