@@ -3,7 +3,9 @@
 # confere_digitos(c) over a million texts, beside WHERE length(c) = 14,
 # SQLite's own cheapest function on the same rows, in the same process,
 # the two queries taking turns. Three runs, side by side; in each the
-# median of its repetitions.
+# median of its repetitions. The time is the process's CPU time (user and
+# system) for the query, which other jobs on a shared machine move less
+# than the wall clock's.
 #
 #   bench/sqlite_bench.sh [module] [repetitions]
 #
@@ -11,7 +13,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 modulo=${1:-build/bench/extensoes/sqlite/confere_digitos}
-repeticoes=${2:-7}
+repeticoes=${2:-11}
 [[ -e "$modulo.so" || -e "$modulo" ]] || { echo "no module at $modulo: cmake --workflow --preset bench" >&2; exit 1; }
 
 # A million punctuated texts, every other one valid, the others with the
@@ -38,7 +40,8 @@ uma_rodada() {
     done
   } | sqlite3 -batch :memory: |
     awk -v n="$repeticoes" '
-      /^Run Time/ { t[k++] = $4 }
+      # Run Time: real R user U sys S
+      /^Run Time/ { t[k++] = $6 + $8 }
       /^[0-9]+$/ && !/^Run/ { linhas[l++] = $0 }
       function mediana(a, m,   i, j, x) {
         for (i = 1; i < m; ++i) for (j = i; j > 0 && a[j - 1] > a[j]; --j) { x = a[j]; a[j] = a[j - 1]; a[j - 1] = x }
@@ -52,7 +55,7 @@ uma_rodada() {
       }'
 }
 
-echo "SELECT count(*) over 1,000,000 rows, median of $repeticoes, $(sqlite3 -version | cut -d' ' -f1)"
+echo "SELECT count(*) over 1,000,000 rows, CPU time, median of $repeticoes, SQLite $(sqlite3 -version | cut -d' ' -f1)"
 printf '%-34s %10s %10s %10s\n' "" "run 1" "run 2" "run 3"
 declare -a confere tamanho razao
 for r in 0 1 2; do

@@ -68,11 +68,28 @@ static const char *le_texto(sqlite3_context *ctx, sqlite3_value *valor,
   return NULL;
 }
 
+/* The function that a query calls on every row: a text, the common case,
+   is read here without a call more, and one shorter than a block is
+   checked from an aligned copy, which the check reads with one load,
+   wherever SQLite holds the text. */
 static void sql_confere_digitos(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
-  char numero[TAMANHO_INTEIRO];
-  const char *texto = le_texto(ctx, argv[0], numero);
+  _Alignas(16) char bloco[16];
+  const char *texto;
+  int n;
   (void)argc;
-  if (texto != NULL) sqlite3_result_int(ctx, confere_digitos(texto));
+  if (sqlite3_value_type(argv[0]) != SQLITE_TEXT) {
+    char numero[TAMANHO_INTEIRO];
+    const char *outro = le_texto(ctx, argv[0], numero);
+    if (outro != NULL) sqlite3_result_int(ctx, confere_digitos(outro));
+    return;
+  }
+  n = sqlite3_value_bytes(argv[0]);
+  texto = (const char *)sqlite3_value_text(argv[0]);
+  if (n < (int)sizeof bloco) {
+    memcpy(bloco, texto, (size_t)n + 1);
+    texto = bloco;
+  }
+  sqlite3_result_int(ctx, confere_digitos(texto));
 }
 
 static void sql_diagnostica_cpf(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
