@@ -1,7 +1,8 @@
-# What `cmake --install` lays down, in two components: `programa` (the programs)
-# and `dev` (the check for other programs), which the Debian packages are made
-# of (pacotes.cmake), and `direto` for what only `cmake --install` lays down,
-# the packages having it in their own form.
+# What `cmake --install` lays down, in components: `programa` (the programs),
+# `dev` (the check for other programs) and `sqlite` (the SQLite extension,
+# when it is built), which the Debian packages are made of (pacotes.cmake),
+# and `direto` for what only `cmake --install` lays down, the packages having
+# it in their own form.
 
 # Directories 755 under a umask that would leave them writable by others
 # (the packages' own are set 755 whatever the umask: pacotes.cmake).
@@ -16,7 +17,8 @@ set(paginas_dev confere_digitos.3)
 # The dev page's other names, one for each other function of the header, so
 # that `man formata_cpf` finds it in either language: plain, pages that read
 # it (below); in the package, links to it (pacotes.cmake).
-set(apelidos_dev calcula_digitos.3 compacta_cpf.3 formata_cpf.3 diagnostica_cpf.3)
+set(apelidos_dev calcula_digitos.3 compacta_cpf.3 formata_cpf.3 diagnostica_cpf.3 mascara_cpf.3
+                 gera_cpf.3 regiao_cpf.3)
 
 # Each component's pages as [language/]name.N, every language of each.
 foreach(componente programa dev)
@@ -80,6 +82,17 @@ install(
   COMPONENT dev)
 install(FILES ${PROJECT_BINARY_DIR}/confere_digitos.pc
         DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT dev)
+
+# ---- The SQLite extension ----
+
+# A module that SQLite loads by its path, never linked against: in a folder
+# of the library folder, not in the library folder itself, where the dynamic
+# loader and Debian's tools would take it for a shared library of its own,
+# with a SONAME, its version and its symbols.
+if(TARGET confere_digitos_sqlite)
+  install(TARGETS confere_digitos_sqlite LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/sqlite3
+                                                 COMPONENT sqlite)
+endif()
 
 # ---- The man pages, plain ----
 

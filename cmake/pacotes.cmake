@@ -1,11 +1,17 @@
 # The Debian packages, made by CPack of the install rules' components
 # (instala.cmake): `confere-digitos` of `programa`, `libconfere-digitos-dev` of
-# `dev`. A package needs its man pages gzipped and its own Debian changelog
+# `dev`, `libsqlite3-mod-confere-digitos` of `sqlite` when the extension is
+# built. A package needs its man pages gzipped and its own Debian changelog
 # and copyright in the package's doc folder: those rules are EXCLUDE_FROM_ALL,
 # so that only CPack, which installs component by component, lays them down.
 
 set(pacote_programa confere-digitos)
 set(pacote_dev libconfere-digitos-dev)
+set(pacote_sqlite libsqlite3-mod-confere-digitos)
+set(componentes programa dev)
+if(TARGET confere_digitos_sqlite)
+  list(APPEND componentes sqlite)
+endif()
 
 # Debian's changelog says which version the packages are, and who makes them:
 # it must agree with the project's version.
@@ -57,7 +63,7 @@ if(TARGET paginas_traduzidas)
   add_dependencies(gzipados paginas_traduzidas)
 endif()
 
-foreach(componente programa dev)
+foreach(componente IN LISTS componentes)
   install(FILES debian/copyright ${changelog_gz}
           DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${pacote_${componente}}
           COMPONENT ${componente} EXCLUDE_FROM_ALL)
@@ -70,7 +76,7 @@ set(CPACK_PACKAGE_VENDOR "The confere_digitos authors")
 set(CPACK_PACKAGE_CONTACT "${mantenedor}")
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_ALL programa dev)
+set(CPACK_COMPONENTS_ALL ${componentes})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Before packing: the commit's time, directories 755, stripped as Debian
 # strips; after: the members' modes whatever the umask.
@@ -105,12 +111,31 @@ set(CPACK_COMPONENT_DEV_DESCRIPTION
 The function confere_digitos tells whether a text holds a valid CPF number:
 eleven digits, not all the same, whose last two are the modulo-11 check
 digits of the others, whatever punctuation stands around them. Beside it,
-calcula_digitos gives the check digits of nine digits, compacta_cpf and
-formata_cpf write a number's digits bare or punctuated, and diagnostica_cpf
-tells why a text is refused. They read the text only, keep no state and need
-no heap. This package has their header, a static library, a CMake package
-(confere_digitos::cpf), a pkg-config file and the manual page
-confere_digitos(3), under each function's name.")
+calcula_digitos gives the check digits of nine digits, compacta_cpf,
+formata_cpf and mascara_cpf write a number's digits bare, punctuated or
+masked, diagnostica_cpf tells why a text is refused, regiao_cpf names the
+fiscal region that issued a number, and gera_cpf makes valid numbers for
+tests from a seed. They keep no state and need no heap. This package has
+their header, a static library, a CMake package (confere_digitos::cpf), a
+pkg-config file and the manual page confere_digitos(3), under each
+function's name.")
+
+set(CPACK_DEBIAN_SQLITE_PACKAGE_NAME ${pacote_sqlite})
+set(CPACK_DEBIAN_SQLITE_PACKAGE_SECTION libs)
+set(CPACK_DEBIAN_SQLITE_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_SQLITE_PACKAGE_ENHANCES libsqlite3-0)
+set(CPACK_COMPONENT_SQLITE_DESCRIPTION
+    "SQLite extension that checks Brazilian CPF numbers
+Loaded into SQLite by its path (in the sqlite3 shell: .load
+${CMAKE_INSTALL_FULL_LIBDIR}/sqlite3/confere_digitos), it adds
+the functions of confere_digitos(3) to SQL: confere_digitos(x) tells whether
+a text holds a valid CPF number, diagnostica_cpf(x) why not, compacta_cpf,
+formata_cpf and mascara_cpf write a number bare, punctuated or masked,
+calcula_digitos gives the check digits of nine digits, regiao_cpf the fiscal
+region that issued a number, and gera_cpf(n) valid numbers for tests. All
+are deterministic and innocuous, so they may stand in CHECK constraints,
+generated columns and indexes. A number stored as an INTEGER is read with
+its leading zeros.")
 
 include(CPack)
 

@@ -1,6 +1,7 @@
 // The header's functions beside the check: the check digits of nine digits,
-// a number's digits bare or punctuated, and why a text is refused. All are
-// made of the plain routine's steps, and none calls the check.
+// a number's digits bare, punctuated or masked, why a text is refused, and
+// its fiscal region. All are made of the plain routine's steps, and none
+// calls the check.
 
 #include "confere_digitos/cpf.h"
 #include "cpf_formas.h"
@@ -72,4 +73,29 @@ int diagnostica_cpf(const char *cpfaux) {
   // which is right by now.
   if (digito_verificador(cpf, 10) != cpf[10]) return CONFERE_SEGUNDO_DIGITO;
   return CONFERE_VALIDO;
+}
+
+//   12345678909 -> ***.456.789-**
+int mascara_cpf(const char *cpfaux, char saida[15]) {
+  int cpf[digitos_cpf];
+  if (!junta_exatos(cpfaux, cpf, digitos_cpf, saida)) return 0;
+  char *p = saida;
+  for (int k = 0; k < digitos_cpf; ++k) {
+    if (k == 3 || k == 6) *p++ = '.';
+    if (k == 9) *p++ = '-';
+    *p++ = k >= 3 && k <= 8 ? caractere(cpf[k]) : '*';
+  }
+  *p = '\0';
+  return 1;
+}
+
+// The states by the ninth digit, 0 first.
+const char *regiao_cpf(const char *cpfaux) {
+  static const char *const estados[10] = {"RS",       "DF GO MS MT TO", "AC AM AP PA RO RR",
+                                          "CE MA PI", "AL PB PE RN",    "BA SE",
+                                          "MG",       "ES RJ",          "SP",
+                                          "PR SC"};
+  int cpf[digitos_cpf];
+  if (junta_digitos(ou_vazio(cpfaux), cpf) != digitos_cpf) return nullptr;
+  return estados[cpf[8]];
 }

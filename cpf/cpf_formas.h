@@ -28,6 +28,20 @@ bool digitos_iguais(const int (&cpf)[digitos_cpf]);
 // The check digit that follows the record's first `n` digits, n 9 or 10.
 int digito_verificador(const int (&cpf)[digitos_cpf], int n);
 
+// gera_cpf's choice of a base (cpf_gera.cpp), which the tests try on a
+// small range. The bases are the numbers below `quantas` but the `n_iguais`
+// of `iguais`, sorted: those whose digits would be all the same.
+struct Faixa {
+  unsigned long quantas;
+  int meio;           // half the bits of the permutation, which covers `quantas`
+  unsigned long sal;  // changes the permutation's keys: each region its order
+  unsigned long iguais[10];
+  int n_iguais;
+};
+// The base of `semente`: different for different seeds below the count of
+// bases, which a seed is taken modulo.
+unsigned long escolhe(const Faixa &faixa, unsigned long semente);
+
 #if defined(__SSE2__)
 // A block at a time with SSE2; confere_digitos takes it where there is SSE2
 // (every x86-64). It settles most texts itself and hands the rest to

@@ -1,7 +1,8 @@
 // The check on any bytes. Beside memory safety (the build adds ASan and
 // UBSan), its forms must agree, and the verdict must depend on the digits
 // alone: on neither the non-digits nor where they stand. The header's other
-// functions must agree with it and with each other.
+// functions must agree with it and with each other, and every number
+// generated from the bytes must pass it.
 
 #include <cstddef>
 #include <cstdint>
@@ -82,6 +83,21 @@ void confere_auxiliares(const char *texto, int veredito) {
     confirma(compacto.bytes[0] == '\0' && formatado.bytes[0] == '\0');
   }
 
+  // The mask: the middle six digits exactly, the rest hidden, in the
+  // punctuated form; and the region of the ninth digit, for eleven digits
+  // alone.
+  Saida<15> mascarado;
+  confirma(mascara_cpf(texto, mascarado.bytes) == compactou && mascarado.inteira());
+  const char *regiao = regiao_cpf(texto);
+  if (onze) {
+    confirma(mascarado.bytes == "***." + digitos.substr(3, 3) + '.' + digitos.substr(6, 3) + "-**");
+    // The ninth digit alone decides it.
+    const std::string so_o_nono = std::string(8, '0') + digitos[8] + "00";
+    confirma(regiao != nullptr && regiao == regiao_cpf(so_o_nono.c_str()));
+  } else {
+    confirma(mascarado.bytes[0] == '\0' && regiao == nullptr);
+  }
+
   // Check digits for nine digits and for nothing else.
   Saida<3> do_texto;
   const int calculou = calcula_digitos(texto, do_texto.bytes);
@@ -113,6 +129,29 @@ void confere_auxiliares(const char *texto, int veredito) {
   confirma(diagnostico == esperado);
 }
 
+// A number generated from a seed and a region that the bytes make: valid,
+// of the region asked, and the same when generated again; no number for a
+// region out of range.
+void confere_gerado(const std::uint8_t *dados, std::size_t tamanho) {
+  unsigned long semente = 0;
+  for (std::size_t i = 0; i < tamanho && i < 4; ++i) semente = semente << 8 | dados[i];
+  const int regiao = tamanho > 4 ? static_cast<int>(static_cast<std::int8_t>(dados[4])) : 0;
+  Saida<12> numero;
+  const int gerou = gera_cpf(semente, regiao, numero.bytes);
+  confirma(numero.inteira());
+  if (regiao < 0 || regiao > 10) {
+    confirma(gerou == 0 && numero.bytes[0] == '\0');
+    return;
+  }
+  confirma(gerou == 1 && std::strlen(numero.bytes) == 11 && confere_digitos(numero.bytes) == 1);
+  const std::string nove(numero.bytes, 9);
+  confirma(nove.find_first_not_of(nove[0]) != std::string::npos);
+  if (regiao != 0) confirma(numero.bytes[8] == '0' + regiao % 10);
+  Saida<12> de_novo;
+  confirma(gera_cpf(semente, regiao, de_novo.bytes) == 1);
+  confirma(std::strcmp(de_novo.bytes, numero.bytes) == 0);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tamanho) {
@@ -135,6 +174,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tam
   }
   // The other functions on the exact-size copy too.
   confere_auxiliares(texto, veredito);
+  confere_gerado(dados, tamanho);
   const std::string lido(texto);  // what the check sees: up to the first NUL
   std::free(texto);
 

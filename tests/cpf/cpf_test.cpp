@@ -368,6 +368,193 @@ TEST(CompactaEFormata, WriteElevenDigitsBareAndPunctuated) {
   }
 }
 
+TEST(MascaraCpf, ShowsTheMiddleSixDigitsOnly) {
+  struct CasoMascara {
+    int line;
+    std::string texto;
+    int retorno;
+    const char *mascarado;
+  };
+  const CasoMascara casos_mascara[] = {
+      {__LINE__, "123.456.789-09", 1, "***.456.789-**"},
+      {__LINE__, "12345678909", 1, "***.456.789-**"},
+      {__LINE__, "CPF: 987 654 321/00", 1, "***.654.321-**"},
+      {__LINE__,
+       "1\xff"
+       "2\x80"
+       "3a4b5c6d7e8f9g0h9",
+       1, "***.456.789-**"},
+      {__LINE__, std::string(1000, '.') + "00000000191" + std::string(1000, ' '), 1,
+       "***.000.001-**"},
+      // Valid or not is the check's question.
+      {__LINE__, "123.456.789-00", 1, "***.456.789-**"},
+      {__LINE__, "000.000.000-00", 1, "***.000.000-**"},
+      // Not eleven digits.
+      {__LINE__, "", 0, ""},
+      {__LINE__, "***.456.789-**", 0, ""},
+      {__LINE__, "1234567890", 0, ""},
+      {__LINE__, "123456789090", 0, ""},
+      {__LINE__, std::string(1000, '7'), 0, ""},
+  };
+  for (const CasoMascara &c : casos_mascara) {
+    SCOPED_TRACE(testing::Message() << "line " << c.line << ": \"" << c.texto << '"');
+    Saida<15> mascarado;
+    EXPECT_EQ(mascara_cpf(c.texto.c_str(), mascarado.dados()), c.retorno);
+    confere_saida(mascarado, c.mascarado);
+    // In place, as the others.
+    if (c.texto.size() < 64) {
+      char linha[64];
+      std::memcpy(linha, c.texto.c_str(), c.texto.size() + 1);
+      EXPECT_EQ(mascara_cpf(linha, linha), c.retorno);
+      EXPECT_STREQ(linha, c.mascarado);
+    }
+  }
+}
+
+TEST(RegiaoCpf, NamesTheStatesOfTheNinthDigit) {
+  struct CasoRegiao {
+    int line;
+    std::string texto;
+    const char *estados;  // null: no region
+  };
+  const CasoRegiao casos_regiao[] = {
+      {__LINE__, "000.000.001-91", "DF GO MS MT TO"},
+      {__LINE__, "111.444.772-00", "AC AM AP PA RO RR"},
+      {__LINE__, "11144477300", "CE MA PI"},
+      {__LINE__, "111.444.774-00", "AL PB PE RN"},
+      {__LINE__, "111.444.775-00", "BA SE"},
+      {__LINE__, "111.444.776-00", "MG"},
+      {__LINE__, "111.444.777-35", "ES RJ"},
+      {__LINE__, "111.444.778-00", "SP"},
+      {__LINE__, "CPF: 123.456.789-09", "PR SC"},
+      {__LINE__, "98765432100", "DF GO MS MT TO"},
+      {__LINE__, "111.444.770-00", "RS"},
+      // Any eleven digits have a region; valid or not is the check's question.
+      {__LINE__, "000.000.000-00", "RS"},
+      {__LINE__, "", nullptr},
+      {__LINE__, "123.456.789", nullptr},
+      {__LINE__, "1234567890", nullptr},
+      {__LINE__, "123456789091", nullptr},
+      {__LINE__, std::string(1000, '8'), nullptr},
+  };
+  for (const CasoRegiao &c : casos_regiao) {
+    SCOPED_TRACE(testing::Message() << "line " << c.line << ": \"" << c.texto << '"');
+    const char *estados = regiao_cpf(c.texto.c_str());
+    if (c.estados == nullptr)
+      EXPECT_EQ(estados, nullptr);
+    else
+      EXPECT_STREQ(estados, c.estados);
+  }
+}
+
+// The same seed gives the same number on every platform: these are the
+// numbers, whatever machine the tests run on.
+TEST(GeraCpf, GivesTheSameNumberForASeedEverywhere) {
+  struct CasoGera {
+    int line;
+    unsigned long semente;
+    int regiao;
+    int retorno;
+    const char *numero;
+  };
+  const CasoGera casos_gera[] = {
+      {__LINE__, 0, 0, 1, "93765365335"},
+      {__LINE__, 1, 0, 1, "75948911632"},
+      {__LINE__, 2, 0, 1, "43232346944"},
+      {__LINE__, 999999989, 0, 1, "29360098981"},
+      {__LINE__, 999999990, 0, 1, "93765365335"},  // past the bases: seed 0 again
+      {__LINE__, 0, 1, 1, "99141236190"},
+      {__LINE__, 1, 8, 1, "87638965833"},
+      {__LINE__, 0, 10, 1, "67942430081"},
+      {__LINE__, 99999999, 10, 1, "67942430081"},
+      // No such region.
+      {__LINE__, 0, -1, 0, ""},
+      {__LINE__, 0, 11, 0, ""},
+      {__LINE__, 12345, 1000, 0, ""},
+  };
+  for (const CasoGera &c : casos_gera) {
+    SCOPED_TRACE(testing::Message() << "line " << c.line);
+    Saida<12> numero;
+    EXPECT_EQ(gera_cpf(c.semente, c.regiao, numero.dados()), c.retorno);
+    confere_saida(numero, c.numero);
+  }
+}
+
+// Whether the first nine of `numero`'s digits are all the same.
+bool base_repetida(const char *numero) {
+  return std::all_of(numero, numero + 9, [numero](char d) { return d == numero[0]; });
+}
+
+// The first million seeds of any region: a million different valid numbers,
+// no base of nine equal digits; spread over all the bases, so that each
+// first digit leads about a tenth of them, and the bases of consecutive
+// seeds are far apart.
+TEST(GeraCpf, GivesAMillionDifferentValidNumbers) {
+  constexpr unsigned long quantos = 1000000;
+  std::vector<std::uint32_t> bases;
+  bases.reserve(quantos);
+  std::array<int, 10> primeiros{};
+  int vizinhas = 0;
+  std::uint32_t anterior = 0;
+  for (unsigned long semente = 0; semente < quantos; ++semente) {
+    char numero[12];
+    ASSERT_EQ(gera_cpf(semente, 0, numero), 1);
+    ASSERT_EQ(std::strlen(numero), 11U) << "seed " << semente;
+    ASSERT_EQ(confere_digitos(numero), 1) << "seed " << semente << ": " << numero;
+    ASSERT_FALSE(base_repetida(numero)) << "seed " << semente << ": " << numero;
+    const auto base = static_cast<std::uint32_t>(std::stoul(std::string(numero, 9)));
+    if (semente > 0 && (base > anterior ? base - anterior : anterior - base) < 1000) ++vizinhas;
+    anterior = base;
+    bases.push_back(base);
+    ++primeiros[static_cast<std::size_t>(numero[0] - '0')];
+  }
+  std::sort(bases.begin(), bases.end());
+  EXPECT_EQ(std::adjacent_find(bases.begin(), bases.end()), bases.end()) << "two seeds, one number";
+  for (std::size_t d = 0; d < 10; ++d) {
+    EXPECT_GT(primeiros[d], 98000) << "numbers starting with " << d;
+    EXPECT_LT(primeiros[d], 102000) << "numbers starting with " << d;
+  }
+  EXPECT_LT(vizinhas, 10) << "consecutive seeds with bases less than 1000 apart";
+}
+
+// Each region's numbers carry its ninth digit, and are as many as their
+// seeds.
+TEST(GeraCpf, GivesNumbersOfTheRegionAsked) {
+  constexpr unsigned long quantos = 100000;
+  for (int regiao = 1; regiao <= 10; ++regiao) {
+    SCOPED_TRACE(testing::Message() << "region " << regiao);
+    const char nono = static_cast<char>('0' + regiao % 10);
+    std::vector<std::string> numeros;
+    numeros.reserve(quantos);
+    for (unsigned long semente = 0; semente < quantos; ++semente) {
+      char numero[12];
+      ASSERT_EQ(gera_cpf(semente, regiao, numero), 1);
+      ASSERT_EQ(confere_digitos(numero), 1) << "seed " << semente << ": " << numero;
+      ASSERT_EQ(numero[8], nono) << "seed " << semente << ": " << numero;
+      ASSERT_FALSE(base_repetida(numero)) << "seed " << semente << ": " << numero;
+      numeros.emplace_back(numero);
+    }
+    std::sort(numeros.begin(), numeros.end());
+    EXPECT_EQ(std::adjacent_find(numeros.begin(), numeros.end()), numeros.end());
+  }
+}
+
+// The choice of a base, on a range small enough to try every seed: the
+// seeds below the count of allowed values give each of them once, never one
+// left out, and the next seed starts again.
+TEST(GeraCpf, ChoosesEachAllowedBaseOnce) {
+  const Faixa faixa = {1000, 5, 7, {0, 111, 222, 333, 444, 555, 666, 777, 888, 999}, 10};
+  std::vector<int> vezes(1000);
+  for (unsigned long semente = 0; semente < 990; ++semente) {
+    const unsigned long base = escolhe(faixa, semente);
+    ASSERT_LT(base, 1000U) << "seed " << semente;
+    ++vezes[base];
+  }
+  for (unsigned long base = 0; base < 1000; ++base)
+    EXPECT_EQ(vezes[base], base % 111 == 0 ? 0 : 1) << "base " << base;
+  EXPECT_EQ(escolhe(faixa, 990), escolhe(faixa, 0));
+}
+
 // The values are fixed: programs built against an earlier version have them
 // compiled in.
 static_assert(CONFERE_VALIDO == 0 && CONFERE_POUCOS_DIGITOS == 1 && CONFERE_MUITOS_DIGITOS == 2 &&
@@ -440,6 +627,10 @@ TEST(TodasAsFuncoes, TakeNullAsTheEmptyText) {
   Saida<15> formatado;
   EXPECT_EQ(formata_cpf(nullptr, formatado.dados()), 0);
   confere_saida(formatado, "");
+  Saida<15> mascarado;
+  EXPECT_EQ(mascara_cpf(nullptr, mascarado.dados()), 0);
+  confere_saida(mascarado, "");
+  EXPECT_EQ(regiao_cpf(nullptr), nullptr);
 }
 
 // Nine digits drawn at random, spread among other bytes: their check digits

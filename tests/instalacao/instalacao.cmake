@@ -41,7 +41,7 @@ if(ETAPA STREQUAL "instala")
   file(REMOVE_RECURSE ${raiz})
   roda(${CMAKE_COMMAND} --install ${BINARIOS} --prefix ${raiz})
   # This and nothing else: the man pages plain, and of the check only its
-  # header and library; the dialogue stays inside.
+  # header and library, and the SQLite module; the dialogue stays inside.
   string(TOLOWER "${CONFIG}" config)
   set(cmake ${LIBDIR}/cmake/confere_digitos/confere_digitos)
   set(esperados
@@ -62,9 +62,13 @@ if(ETAPA STREQUAL "instala")
       ${MANDIR}/pt_BR/man3/confere_digitos.3
       ${DOCDIR}/LICENSE
       ${DOCDIR}/NEWS.md)
+  if(SQLITE)
+    list(APPEND esperados ${LIBDIR}/sqlite3/confere_digitos.so)
+  endif()
   # The check's page by the name of each other function too.
   foreach(pasta man3 pt_BR/man3)
-    foreach(funcao calcula_digitos compacta_cpf formata_cpf diagnostica_cpf)
+    foreach(funcao calcula_digitos compacta_cpf formata_cpf diagnostica_cpf mascara_cpf gera_cpf
+                   regiao_cpf)
       list(APPEND esperados ${MANDIR}/${pasta}/${funcao}.3)
     endforeach()
   endforeach()

@@ -47,6 +47,8 @@ static void mostra(const char *texto) {
   char digitos[3];
   char compacto[12];
   char formatado[15];
+  char mascarado[15];
+  const char *estados;
   int r;
   const int d = diagnostica_cpf(texto);
 
@@ -60,13 +62,31 @@ static void mostra(const char *texto) {
   if (texto != NULL) primeiros_nove(texto, base);
   r = calcula_digitos(texto != NULL ? base : NULL, digitos);
   printf("  calcula_digitos(\"%s\") %d \"%s\"\n", texto != NULL ? base : "(nulo)", r, digitos);
+  r = mascara_cpf(texto, mascarado);
+  printf("  mascara_cpf %d \"%s\"\n", r, mascarado);
+  estados = regiao_cpf(texto);
+  printf("  regiao_cpf %s\n", estados != NULL ? estados : "(nulo)");
+}
+
+/* A number made from a seed, for a region, and whether the check takes it. */
+static void gera(unsigned long semente, int regiao) {
+  char numero[12];
+  const int r = gera_cpf(semente, regiao, numero);
+  printf("gera_cpf(%lu, %d) %d \"%s\" confere_digitos %d\n", semente, regiao, r, numero,
+         confere_digitos(numero));
 }
 
 int main(void) {
   static const char *const textos[] = {
       "123.456.789-09", "111.444.777-35", "12345678909",    "1234567890",
       "123456789090",   "111.111.111-11", "123.456.789-00", NULL};
+  static const struct {
+    unsigned long semente;
+    int regiao;
+  } sementes[] = {{0, 0}, {1, 0}, {1, 8}, {0, 10}, {999999990UL, 0}, {0, 11}, {0, -1}};
   unsigned i;
   for (i = 0; i < sizeof textos / sizeof textos[0]; ++i) mostra(textos[i]);
+  for (i = 0; i < sizeof sementes / sizeof sementes[0]; ++i)
+    gera(sementes[i].semente, sementes[i].regiao);
   return 0;
 }

@@ -58,6 +58,36 @@ enum confere_diagnostico {
      diagnostica_cpf("123.456.789-00") == CONFERE_SEGUNDO_DIGITO */
 int diagnostica_cpf(const char *cpfaux);
 
+/* The number of `cpfaux` with only its fourth to ninth digits shown, as
+   public records show a number without disclosing it: writes
+   ***.ddd.ddd-** and a NUL to `saida` and returns 1. When the text holds
+   any other number of digits, writes an empty string and returns 0.
+     mascara_cpf("123.456.789-09", s) == 1, s = "***.456.789-**" */
+int mascara_cpf(const char *cpfaux, char saida[15]);
+
+/* A valid number, bare, for tests and sample data: made from `semente`
+   alone, the same for the same seed on every platform and at every call.
+   `regiao` 0 gives a number of any fiscal region, 1 to 10 one of that
+   region (its ninth digit; region 10 is the digit 0). Writes the eleven
+   digits and a NUL to `saida` and returns 1; for a region outside 0 to 10,
+   writes an empty string and returns 0. No number has nine equal base
+   digits. Different seeds give different numbers, spread over all the
+   bases, up to 999,999,990 seeds for region 0 and 99,999,999 for the
+   others (the allowed bases): a larger seed is taken modulo that count.
+     gera_cpf(0, 0, s) == 1, s = "93765365335"
+     gera_cpf(1, 8, s) == 1, s = "87638965833"   (ninth digit 8)
+     gera_cpf(0, 11, s) == 0, s = "" */
+int gera_cpf(unsigned long semente, int regiao, char saida[12]);
+
+/* The states of the fiscal region where the number of `cpfaux` was first
+   issued, which its ninth digit tells: their abbreviations in alphabetical
+   order, separated by one blank, in a static string. A null pointer when
+   the text holds any other number of digits than eleven. The region says
+   nothing of where the person lives now.
+     regiao_cpf("123.456.789-09") points to "PR SC"   (ninth digit 9)
+     regiao_cpf("12345678") == NULL */
+const char *regiao_cpf(const char *cpfaux);
+
 #ifdef __cplusplus
 }
 #endif

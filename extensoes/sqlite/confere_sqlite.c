@@ -1,0 +1,193 @@
+/* The check in SQL: every function of the check's header as an SQLite
+   function, loaded as an extension. All are deterministic and innocuous,
+   so that they may stand in CHECK constraints, generated columns and index
+   expressions, even with trusted_schema off.
+
+   An argument is a CPF number as a text, or as an INTEGER, which lost its
+   leading zeros when it was stored: its digits are read left-padded with
+   zeros to eleven (to nine, a base, for calcula_digitos). NULL gives NULL. A REAL or a BLOB is
+   refused with an error rather than guessed at. */
+#include <sqlite3ext.h>
+#include <string.h>
+
+#include "confere_digitos/cpf.h"
+
+SQLITE_EXTENSION_INIT1
+
+/* Room for the decimal digits of any 64-bit integer and a NUL. */
+#define TAMANHO_INTEIRO 24
+
+/* A function as registered: its name, for the error messages; how many
+   digits an INTEGER argument is padded to, the digits of a number or of a
+   base; and for those that write a text, the C function that writes it. */
+struct funcao {
+  const char *nome;
+  int argumentos;
+  int largura;
+  void (*sql)(sqlite3_context *, int, sqlite3_value **);
+  int (*escreve)(const char *, char *);
+};
+
+/* The text of the argument, an INTEGER's digits written into `numero`. When
+   there is none, the answer is given here, NULL or an error, and the
+   result is NULL. */
+static const char *le_texto(sqlite3_context *ctx, sqlite3_value *valor,
+                            char numero[TAMANHO_INTEIRO]) {
+  const int tipo = sqlite3_value_type(valor);
+  const struct funcao *f;
+  /* The common case first, and nothing more for it. */
+  if (tipo == SQLITE_TEXT) return (const char *)sqlite3_value_text(valor);
+  f = (const struct funcao *)sqlite3_user_data(ctx);
+  if (tipo == SQLITE_NULL) {
+    sqlite3_result_null(ctx);
+    return NULL;
+  }
+  if (tipo == SQLITE_INTEGER && sqlite3_value_int64(valor) >= 0) {
+    /* From the last digit back, then zeros up to the width. */
+    sqlite3_int64 n = sqlite3_value_int64(valor);
+    char *p = numero + TAMANHO_INTEIRO - 1;
+    int digitos = 0;
+    *p = '\0';
+    do {
+      *--p = (char)('0' + n % 10);
+      n /= 10;
+      ++digitos;
+    } while (n > 0);
+    for (; digitos < f->largura; ++digitos) *--p = '0';
+    return p;
+  }
+  {
+    char mensagem[160];
+    sqlite3_snprintf((int)sizeof mensagem, mensagem,
+                     "%s(): um CPF e um texto ou um INTEGER nao negativo, nao %s", f->nome,
+                     tipo == SQLITE_INTEGER ? "um INTEGER negativo"
+                     : tipo == SQLITE_FLOAT ? "um REAL"
+                                            : "um BLOB");
+    sqlite3_result_error(ctx, mensagem, -1);
+  }
+  return NULL;
+}
+
+/* The function that a query calls on every row: a text, the common case,
+   is read here without a call more, and one shorter than a block is
+   checked from an aligned copy, which the check reads with one load,
+   wherever SQLite holds the text. */
+static void sql_confere_digitos(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
+  _Alignas(16) char bloco[16];
+  const char *texto;
+  int n;
+  (void)argc;
+  if (sqlite3_value_type(argv[0]) != SQLITE_TEXT) {
+    char numero[TAMANHO_INTEIRO];
+    const char *outro = le_texto(ctx, argv[0], numero);
+    if (outro != NULL) sqlite3_result_int(ctx, confere_digitos(outro));
+    return;
+  }
+  n = sqlite3_value_bytes(argv[0]);
+  texto = (const char *)sqlite3_value_text(argv[0]);
+  if (n < (int)sizeof bloco) {
+    memcpy(bloco, texto, (size_t)n + 1);
+    texto = bloco;
+  }
+  sqlite3_result_int(ctx, confere_digitos(texto));
+}
+
+static void sql_diagnostica_cpf(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
+  /* By the constants' values. */
+  static const char *const nomes[] = {"valido",         "poucos_digitos",  "muitos_digitos",
+                                      "digitos_iguais", "primeiro_digito", "segundo_digito"};
+  char numero[TAMANHO_INTEIRO];
+  const char *texto = le_texto(ctx, argv[0], numero);
+  (void)argc;
+  if (texto != NULL) sqlite3_result_text(ctx, nomes[diagnostica_cpf(texto)], -1, SQLITE_STATIC);
+}
+
+/* compacta_cpf, formata_cpf, mascara_cpf, calcula_digitos: the text their C
+   function writes, or NULL where it answers 0. */
+static void sql_escreve(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
+  const struct funcao *f = (const struct funcao *)sqlite3_user_data(ctx);
+  char numero[TAMANHO_INTEIRO];
+  char saida[15];
+  const char *texto = le_texto(ctx, argv[0], numero);
+  (void)argc;
+  if (texto == NULL) return;
+  if (f->escreve(texto, saida))
+    sqlite3_result_text(ctx, saida, -1, SQLITE_TRANSIENT);
+  else
+    sqlite3_result_null(ctx);
+}
+
+static void sql_regiao_cpf(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
+  char numero[TAMANHO_INTEIRO];
+  const char *texto = le_texto(ctx, argv[0], numero);
+  const char *estados;
+  (void)argc;
+  if (texto == NULL) return;
+  estados = regiao_cpf(texto);
+  if (estados != NULL)
+    sqlite3_result_text(ctx, estados, -1, SQLITE_STATIC);
+  else
+    sqlite3_result_null(ctx);
+}
+
+/* gera_cpf(semente) and gera_cpf(semente, regiao), both INTEGERs. A region
+   outside 0 to 10 gives NULL, as the C function answers 0. */
+static void sql_gera_cpf(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
+  sqlite3_int64 semente;
+  sqlite3_int64 regiao = 0;
+  char saida[12];
+  int k;
+  for (k = 0; k < argc; ++k) {
+    const int tipo = sqlite3_value_type(argv[k]);
+    if (tipo == SQLITE_NULL) {
+      sqlite3_result_null(ctx);
+      return;
+    }
+    if (tipo != SQLITE_INTEGER || (k == 0 && sqlite3_value_int64(argv[k]) < 0)) {
+      sqlite3_result_error(ctx,
+                           k == 0 ? "gera_cpf(): a semente e um INTEGER nao negativo"
+                                  : "gera_cpf(): a regiao e um INTEGER, de 0 a 10",
+                           -1);
+      return;
+    }
+  }
+  semente = sqlite3_value_int64(argv[0]);
+  if (argc > 1) regiao = sqlite3_value_int64(argv[1]);
+  if (regiao < 0 || regiao > 10) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  /* The seed is taken modulo the count of bases here, on 64 bits, so that a
+     seed past 32 bits gives the same number where an unsigned long has 32. */
+  semente %= regiao == 0 ? 999999990 : 99999999;
+  gera_cpf((unsigned long)semente, (int)regiao, saida);
+  sqlite3_result_text(ctx, saida, -1, SQLITE_TRANSIENT);
+}
+
+static const struct funcao funcoes[] = {
+    {"confere_digitos", 1, 11, sql_confere_digitos, NULL},
+    {"diagnostica_cpf", 1, 11, sql_diagnostica_cpf, NULL},
+    {"calcula_digitos", 1, 9, sql_escreve, calcula_digitos},
+    {"compacta_cpf", 1, 11, sql_escreve, compacta_cpf},
+    {"formata_cpf", 1, 11, sql_escreve, formata_cpf},
+    {"mascara_cpf", 1, 11, sql_escreve, mascara_cpf},
+    {"regiao_cpf", 1, 11, sql_regiao_cpf, NULL},
+    {"gera_cpf", 1, 0, sql_gera_cpf, NULL},
+    {"gera_cpf", 2, 0, sql_gera_cpf, NULL},
+};
+
+/* The entry point that SQLite looks for in confere_digitos.so when none is
+   named: "sqlite3_", the letters of the file's name up to its first point,
+   and "_init". */
+int sqlite3_conferedigitos_init(sqlite3 *db, char **erro, const sqlite3_api_routines *api) {
+  const int bandeiras = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
+  unsigned k;
+  SQLITE_EXTENSION_INIT2(api);
+  (void)erro;
+  for (k = 0; k < sizeof funcoes / sizeof funcoes[0]; ++k) {
+    const int r = sqlite3_create_function(db, funcoes[k].nome, funcoes[k].argumentos, bandeiras,
+                                          (void *)&funcoes[k], funcoes[k].sql, NULL, NULL);
+    if (r != SQLITE_OK) return r;
+  }
+  return SQLITE_OK;
+}

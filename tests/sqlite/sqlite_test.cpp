@@ -1,0 +1,197 @@
+// The SQLite extension through SQLite's C API: the module as built, loaded
+// into a database in memory by its path alone, its entry point found from
+// the file's name.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// What a query's single value is: a text, NULL (no value) or an error's
+// message.
+struct Resposta {
+  std::optional<std::string> texto;
+  std::string erro;
+};
+
+class Extensao : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(sqlite3_open(":memory:", &db_), SQLITE_OK);
+    ASSERT_EQ(sqlite3_db_config(db_, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 1, nullptr), SQLITE_OK);
+    char *erro = nullptr;
+    const int r = sqlite3_load_extension(db_, CONFERE_MODULO, nullptr, &erro);
+    const std::string mensagem = erro != nullptr ? erro : "";
+    sqlite3_free(erro);
+    ASSERT_EQ(r, SQLITE_OK) << mensagem;
+  }
+  void TearDown() override { sqlite3_close(db_); }
+
+  // The first column of the first row of `sql`, with `texto` bound to ?1
+  // when there is one.
+  Resposta consulta(const std::string &sql, const std::string *texto = nullptr) {
+    sqlite3_stmt *st = nullptr;
+    Resposta resposta;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+      resposta.erro = sqlite3_errmsg(db_);
+      return resposta;
+    }
+    if (texto != nullptr)
+      sqlite3_bind_text(st, 1, texto->data(), static_cast<int>(texto->size()), SQLITE_STATIC);
+    const int r = sqlite3_step(st);
+    if (r == SQLITE_ROW && sqlite3_column_type(st, 0) != SQLITE_NULL)
+      resposta.texto = reinterpret_cast<const char *>(sqlite3_column_text(st, 0));
+    else if (r != SQLITE_ROW && r != SQLITE_DONE)
+      resposta.erro = sqlite3_errmsg(db_);
+    sqlite3_finalize(st);
+    return resposta;
+  }
+
+  // Runs statements that return nothing; SQLite's message when one fails.
+  std::string executa(const char *sql) {
+    char *erro = nullptr;
+    sqlite3_exec(db_, sql, nullptr, nullptr, &erro);
+    std::string mensagem = erro != nullptr ? erro : "";
+    sqlite3_free(erro);
+    return mensagem;
+  }
+
+  sqlite3 *db_ = nullptr;
+};
+
+// A row of casos.csv, the table the shell test runs too: a text and what
+// each function answers for it, empty for NULL.
+std::vector<std::vector<std::string>> le_casos() {
+  std::ifstream arquivo(CONFERE_CASOS);
+  std::vector<std::vector<std::string>> linhas;
+  std::string linha;
+  std::getline(arquivo, linha);  // the names of the columns
+  while (std::getline(arquivo, linha)) {
+    std::vector<std::string> campos;
+    std::istringstream em(linha);
+    std::string campo;
+    while (std::getline(em, campo, ',')) campos.push_back(campo);
+    if (!linha.empty() && linha.back() == ',') campos.emplace_back();
+    linhas.push_back(campos);
+  }
+  return linhas;
+}
+
+TEST_F(Extensao, AnswersTheSharedTable) {
+  const char *const funcoes[] = {"confere_digitos", "diagnostica_cpf", "compacta_cpf",
+                                 "formata_cpf",     "mascara_cpf",     "calcula_digitos",
+                                 "regiao_cpf"};
+  const auto casos = le_casos();
+  ASSERT_GT(casos.size(), 10U) << CONFERE_CASOS;
+  for (const auto &caso : casos) {
+    ASSERT_EQ(caso.size(), 8U) << "a row of " << CONFERE_CASOS << ": " << caso[0];
+    const std::string &texto = caso[0];
+    for (std::size_t k = 0; k < 7; ++k) {
+      SCOPED_TRACE(testing::Message() << funcoes[k] << "('" << texto << "')");
+      const Resposta r = consulta(std::string("SELECT ") + funcoes[k] + "(?1)", &texto);
+      EXPECT_EQ(r.erro, "");
+      EXPECT_EQ(r.texto.value_or(""), caso[k + 1]);
+      EXPECT_EQ(r.texto.has_value(), !caso[k + 1].empty());
+    }
+  }
+}
+
+TEST_F(Extensao, TakesNullIntegersAndNothingElse) {
+  struct Caso {
+    int line;
+    const char *sql;
+    const char *texto;  // null: NULL
+    const char *erro;
+  };
+  const Caso casos[] = {
+      // NULL gives NULL.
+      {__LINE__, "SELECT confere_digitos(NULL)", nullptr, ""},
+      {__LINE__, "SELECT diagnostica_cpf(NULL)", nullptr, ""},
+      {__LINE__, "SELECT regiao_cpf(NULL)", nullptr, ""},
+      {__LINE__, "SELECT gera_cpf(NULL, 3)", nullptr, ""},
+      // An INTEGER's digits padded with zeros to eleven, or nine for a base.
+      {__LINE__, "SELECT confere_digitos(191)", "1", ""},
+      {__LINE__, "SELECT compacta_cpf(1910)", "00000001910", ""},
+      {__LINE__, "SELECT formata_cpf(12345678909)", "123.456.789-09", ""},
+      {__LINE__, "SELECT diagnostica_cpf(0)", "digitos_iguais", ""},
+      {__LINE__, "SELECT diagnostica_cpf(123456789091)", "muitos_digitos", ""},
+      {__LINE__, "SELECT diagnostica_cpf(9223372036854775807)", "muitos_digitos", ""},
+      {__LINE__, "SELECT calcula_digitos(1)", "91", ""},
+      {__LINE__, "SELECT mascara_cpf(191)", "***.000.001-**", ""},
+      // Numbers from seeds, whatever their size; none for a region
+      // outside 0 to 10.
+      {__LINE__, "SELECT gera_cpf(0)", "93765365335", ""},
+      {__LINE__, "SELECT gera_cpf(999999990)", "93765365335", ""},
+      {__LINE__, "SELECT gera_cpf(999999990 * 4000000000)", "93765365335", ""},
+      {__LINE__, "SELECT gera_cpf(1, 8)", "87638965833", ""},
+      {__LINE__, "SELECT gera_cpf(0, 11)", nullptr, ""},
+      {__LINE__, "SELECT gera_cpf(0, -1)", nullptr, ""},
+      // What is no number is refused, with the function's name.
+      {__LINE__, "SELECT confere_digitos(12345678909.0)", nullptr,
+       "confere_digitos(): um CPF e um texto ou um INTEGER nao negativo, nao um REAL"},
+      {__LINE__, "SELECT regiao_cpf(x'3132')", nullptr,
+       "regiao_cpf(): um CPF e um texto ou um INTEGER nao negativo, nao um BLOB"},
+      {__LINE__, "SELECT compacta_cpf(-12345678909)", nullptr,
+       "compacta_cpf(): um CPF e um texto ou um INTEGER nao negativo, nao um INTEGER negativo"},
+      {__LINE__, "SELECT gera_cpf(1.0)", nullptr,
+       "gera_cpf(): a semente e um INTEGER nao negativo"},
+      {__LINE__, "SELECT gera_cpf(-1)", nullptr, "gera_cpf(): a semente e um INTEGER nao negativo"},
+      {__LINE__, "SELECT gera_cpf('1')", nullptr,
+       "gera_cpf(): a semente e um INTEGER nao negativo"},
+      {__LINE__, "SELECT gera_cpf(1, '8')", nullptr,
+       "gera_cpf(): a regiao e um INTEGER, de 0 a 10"},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.sql);
+    const Resposta r = consulta(c.sql);
+    EXPECT_EQ(r.erro, c.erro);
+    if (c.texto == nullptr)
+      EXPECT_FALSE(r.texto.has_value()) << *r.texto;
+    else
+      EXPECT_EQ(r.texto.value_or("(NULL)"), c.texto);
+  }
+}
+
+// Texts of any length, up to their end.
+TEST_F(Extensao, ReadsLongTexts) {
+  const std::string longo =
+      std::string(1 << 20, '.') + "123.456.789-09" + std::string(1 << 20, ' ');
+  EXPECT_EQ(consulta("SELECT confere_digitos(?1)", &longo).texto, "1");
+  EXPECT_EQ(consulta("SELECT formata_cpf(?1)", &longo).texto, "123.456.789-09");
+  const std::string digitos(1 << 20, '7');
+  EXPECT_EQ(consulta("SELECT diagnostica_cpf(?1)", &digitos).texto, "muitos_digitos");
+  EXPECT_FALSE(consulta("SELECT compacta_cpf(?1)", &digitos).texto.has_value());
+}
+
+// Deterministic and innocuous: in a CHECK, a generated column and an
+// index, with the schema not trusted.
+TEST_F(Extensao, StandsInTheSchema) {
+  ASSERT_EQ(executa("PRAGMA trusted_schema = OFF;"
+                    "CREATE TABLE pessoas (cpf TEXT CHECK (confere_digitos(cpf)),"
+                    "                      regiao TEXT AS (regiao_cpf(cpf)));"
+                    "CREATE INDEX pessoas_cpf ON pessoas (compacta_cpf(cpf));"
+                    "INSERT INTO pessoas (cpf) VALUES ('123.456.789-09'), (gera_cpf(3, 8));"),
+            "");
+  EXPECT_EQ(executa("INSERT INTO pessoas (cpf) VALUES ('123.456.789-00')"),
+            "CHECK constraint failed: confere_digitos(cpf)");
+  EXPECT_EQ(consulta("SELECT count(*) FROM pessoas WHERE regiao = 'SP'").texto, "1");
+  // The query plan's one step: its detail is the fourth column.
+  sqlite3_stmt *st = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db_,
+                               "EXPLAIN QUERY PLAN SELECT cpf FROM pessoas "
+                               "WHERE compacta_cpf(cpf) = '12345678909'",
+                               -1, &st, nullptr),
+            SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+  EXPECT_STREQ(reinterpret_cast<const char *>(sqlite3_column_text(st, 3)),
+               "SEARCH pessoas USING INDEX pessoas_cpf (<expr>=?)");
+  sqlite3_finalize(st);
+}
+
+}  // namespace
