@@ -2,7 +2,8 @@
 # `dev` (the check for other programs) and `sqlite` (the SQLite extension,
 # when it is built), which the Debian packages are made of (pacotes.cmake),
 # and `direto` for what only `cmake --install` lays down, the packages having
-# it in their own form.
+# it in their own form. The PostgreSQL extension's component, `postgresql`,
+# is installed only when asked for (extensoes/postgresql).
 
 # Directories 755 under a umask that would leave them writable by others
 # (the packages' own are set 755 whatever the umask: pacotes.cmake).
@@ -14,6 +15,9 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 # pacotes.cmake lays them down gzipped in that component's package.
 set(paginas_programa confere_digitos.1 confere_lote.1)
 set(paginas_dev confere_digitos.3)
+# The PostgreSQL extension's page: plain, installed with the rest; in the
+# package, with the extension.
+set(paginas_postgresql confere_digitos.7)
 # The dev page's other names, one for each other function of the header, so
 # that `man formata_cpf` finds it in either language: plain, pages that read
 # it (below); in the package, links to it (pacotes.cmake).
@@ -21,7 +25,7 @@ set(apelidos_dev calcula_digitos.3 compacta_cpf.3 formata_cpf.3 diagnostica_cpf.
                  gera_cpf.3 regiao_cpf.3)
 
 # Each component's pages as [language/]name.N, every language of each.
-foreach(componente programa dev)
+foreach(componente programa dev postgresql)
   set(man_${componente})
   foreach(pagina IN LISTS paginas_${componente})
     if(linguas_man AND NOT pagina IN_LIST paginas_traduzidas)
@@ -96,7 +100,7 @@ endif()
 
 # ---- The man pages, plain ----
 
-foreach(componente programa dev)
+foreach(componente programa dev postgresql)
   foreach(pagina IN LISTS man_${componente})
     arquivo_da_pagina(${pagina} arquivo)
     destino_da_pagina(${pagina} destino)

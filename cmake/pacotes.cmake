@@ -1,7 +1,9 @@
 # The Debian packages, made by CPack of the install rules' components
 # (instala.cmake): `confere-digitos` of `programa`, `libconfere-digitos-dev` of
 # `dev`, `libsqlite3-mod-confere-digitos` of `sqlite` when the extension is
-# built. A package needs its man pages gzipped and its own Debian changelog
+# built, and `postgresql-15-confere-digitos` of `postgresql`, Debian's name
+# for a server's extension, when that one is. A package needs its man pages
+# gzipped and its own Debian changelog
 # and copyright in the package's doc folder: those rules are EXCLUDE_FROM_ALL,
 # so that only CPack, which installs component by component, lays them down.
 
@@ -11,6 +13,10 @@ set(pacote_sqlite libsqlite3-mod-confere-digitos)
 set(componentes programa dev)
 if(TARGET confere_digitos_sqlite)
   list(APPEND componentes sqlite)
+endif()
+if(TARGET confere_digitos_pg)
+  set(pacote_postgresql postgresql-${CONFERE_PG_VERSAO}-confere-digitos)
+  list(APPEND componentes postgresql)
 endif()
 
 # Debian's changelog says which version the packages are, and who makes them:
@@ -25,7 +31,7 @@ list(GET changelog 0 assinatura)
 string(REGEX REPLACE "^ -- (.*>).*" "\\1" mantenedor "${assinatura}")
 
 # gzip -n: no name and no time stamp, so that the same page gives the same bytes.
-foreach(componente programa dev)
+foreach(componente IN LISTS componentes)
   foreach(pagina IN LISTS man_${componente})
     arquivo_da_pagina(${pagina} arquivo)
     set(gz ${PROJECT_BINARY_DIR}/man/${pagina}.gz)
@@ -68,6 +74,19 @@ foreach(componente IN LISTS componentes)
           DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${pacote_${componente}}
           COMPONENT ${componente} EXCLUDE_FROM_ALL)
 endforeach()
+
+# The extension's module lives where the server looks for modules,
+# /usr/lib/postgresql/15/lib, as every extension's package has it: its
+# repeated `lib` is the server's, not ours to change.
+if(TARGET confere_digitos_pg)
+  set(sobrescritas ${PROJECT_BINARY_DIR}/debian/${pacote_postgresql})
+  file(CONFIGURE OUTPUT ${sobrescritas} CONTENT "\
+# The server's folder for modules, where every extension's package puts its own.
+${pacote_postgresql}: repeated-path-segment lib [usr/lib/postgresql/${CONFERE_PG_VERSAO}/lib/]
+")
+  install(FILES ${sobrescritas} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
+          COMPONENT postgresql EXCLUDE_FROM_ALL)
+endif()
 
 # ---- The packages ----
 
@@ -136,6 +155,22 @@ region that issued a number, and gera_cpf(n) valid numbers for tests. All
 are deterministic and innocuous, so they may stand in CHECK constraints,
 generated columns and indexes. A number stored as an INTEGER is read with
 its leading zeros.")
+
+set(CPACK_DEBIAN_POSTGRESQL_PACKAGE_NAME ${pacote_postgresql})
+set(CPACK_DEBIAN_POSTGRESQL_PACKAGE_SECTION database)
+set(CPACK_DEBIAN_POSTGRESQL_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_POSTGRESQL_PACKAGE_DEPENDS postgresql-${CONFERE_PG_VERSAO})
+set(CPACK_COMPONENT_POSTGRESQL_DESCRIPTION
+    "check of Brazilian CPF numbers for PostgreSQL, and the type cpf
+The extension confere_digitos (CREATE EXTENSION confere_digitos) offers the
+check of CPF numbers as SQL functions on text: confere_digitos, which tells
+whether a text holds a valid number, diagnostica_cpf, which tells why not,
+compacta_cpf, formata_cpf, mascara_cpf, calcula_digitos and regiao_cpf,
+and gera_cpf, which makes valid numbers for tests. Its type cpf keeps a
+valid number in 8 bytes, passed by value, reads it in any usual form, shows
+it as ddd.ddd.ddd-dd and has btree and hash operator classes, so that it
+serves as a primary key and in joins. The manual page is
+confere_digitos(7).")
 
 include(CPack)
 

@@ -60,6 +60,8 @@ if(ETAPA STREQUAL "instala")
       ${MANDIR}/pt_BR/man1/confere_lote.1
       ${MANDIR}/man3/confere_digitos.3
       ${MANDIR}/pt_BR/man3/confere_digitos.3
+      ${MANDIR}/man7/confere_digitos.7
+      ${MANDIR}/pt_BR/man7/confere_digitos.7
       ${DOCDIR}/LICENSE
       ${DOCDIR}/NEWS.md)
   if(SQLITE)

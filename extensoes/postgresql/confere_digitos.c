@@ -1,0 +1,231 @@
+/* The check inside PostgreSQL: the header's functions on text, and the type
+   cpf, a valid number kept as the integer of its eleven digits (8 bytes,
+   passed by value, ordered and hashed as that integer). */
+
+/* Every server header needs postgres.h before it. */
+#include "postgres.h"
+/* The function manager, the binary form, text. */
+#include "fmgr.h"
+#include "libpq/pqformat.h"
+#include "utils/builtins.h"
+#include "utils/fmgrprotos.h"
+/* The check. */
+#include <confere_digitos/cpf.h>
+
+PG_MODULE_MAGIC;
+
+/* The largest value of the type: eleven nines. */
+#define CPF_MAXIMO INT64CONST(99999999999)
+/* A text longer than this is copied to the heap for the check; shorter ones,
+   every CPF written in any usual way, to the stack. */
+#define CURTO 64
+
+/* diagnostica_cpf's answers as words, in the order of its constants. */
+static const char *const palavras[] = {"valido",         "poucos_digitos",  "muitos_digitos",
+                                       "digitos_iguais", "primeiro_digito", "segundo_digito"};
+
+static const char *palavra(int diagnostico) {
+  return diagnostico >= 0 && diagnostico <= CONFERE_SEGUNDO_DIGITO ? palavras[diagnostico] : "?";
+}
+
+/* A text's bytes as the NUL-terminated string the check reads: in `curto`
+   when they fit, in the call's memory otherwise. A text holds no NUL. */
+static const char *texto_c(const text *t, char curto[CURTO]) {
+  const size_t n = VARSIZE_ANY_EXHDR(t);
+  char *s = n < CURTO ? curto : palloc(n + 1);
+  memcpy(s, VARDATA_ANY(t), n);
+  s[n] = '\0';
+  return s;
+}
+
+/* The eleven digits of `v` (0 to CPF_MAXIMO), zeros first. */
+static void digitos_de(int64 v, char d[12]) {
+  int k;
+  for (k = 10; k >= 0; --k) {
+    d[k] = (char)('0' + v % 10);
+    v /= 10;
+  }
+  d[11] = '\0';
+}
+
+/* The value of a text the check accepts. */
+static int64 valor_de(const char *s) {
+  char d[12];
+  int64 v = 0;
+  int k;
+  compacta_cpf(s, d);
+  for (k = 0; k < 11; ++k) v = v * 10 + (d[k] - '0');
+  return v;
+}
+
+/* `s` as a cpf, or the error that says why it is not one. */
+static int64 cpf_de(const char *s) {
+  const int diagnostico = diagnostica_cpf(s);
+  if (diagnostico != CONFERE_VALIDO)
+    ereport(ERROR, (errcode(ERRCODE_INVALID_TEXT_REPRESENTATION),
+                    errmsg("sintaxe de entrada invalida para o tipo cpf: \"%s\"", s),
+                    errdetail("diagnostico_cpf: %s", palavra(diagnostico))));
+  return valor_de(s);
+}
+
+/* ---- The type ---- */
+
+PG_FUNCTION_INFO_V1(cpf_in);
+Datum cpf_in(PG_FUNCTION_ARGS) { PG_RETURN_INT64(cpf_de(PG_GETARG_CSTRING(0))); }
+
+/* ddd.ddd.ddd-dd */
+PG_FUNCTION_INFO_V1(cpf_out);
+Datum cpf_out(PG_FUNCTION_ARGS) {
+  char d[12];
+  char *s = palloc(15);
+  digitos_de(PG_GETARG_INT64(0), d);
+  formata_cpf(d, s);
+  PG_RETURN_CSTRING(s);
+}
+
+/* The integer, as int8 is sent; what comes in is checked as text is. */
+PG_FUNCTION_INFO_V1(cpf_recv);
+Datum cpf_recv(PG_FUNCTION_ARGS) {
+  const int64 v = pq_getmsgint64((StringInfo)PG_GETARG_POINTER(0));
+  char d[12];
+  if (v < 0 || v > CPF_MAXIMO)
+    ereport(ERROR, (errcode(ERRCODE_INVALID_BINARY_REPRESENTATION),
+                    errmsg("valor binario fora do intervalo do tipo cpf: " INT64_FORMAT, v)));
+  digitos_de(v, d);
+  if (!confere_digitos(d))
+    ereport(ERROR, (errcode(ERRCODE_INVALID_BINARY_REPRESENTATION),
+                    errmsg("valor binario invalido para o tipo cpf: %s", d),
+                    errdetail("diagnostico_cpf: %s", palavra(diagnostica_cpf(d)))));
+  PG_RETURN_INT64(v);
+}
+
+PG_FUNCTION_INFO_V1(cpf_send);
+Datum cpf_send(PG_FUNCTION_ARGS) {
+  StringInfoData buf;
+  pq_begintypsend(&buf);
+  pq_sendint64(&buf, PG_GETARG_INT64(0));
+  PG_RETURN_BYTEA_P(pq_endtypsend(&buf));
+}
+
+/* bigint to cpf: the integer's digits, zeros put before them up to eleven,
+   checked as a text is. */
+PG_FUNCTION_INFO_V1(cpf_de_bigint);
+Datum cpf_de_bigint(PG_FUNCTION_ARGS) {
+  const int64 v = PG_GETARG_INT64(0);
+  char d[32];
+  if (v < 0)
+    ereport(ERROR, (errcode(ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE),
+                    errmsg("cpf negativo: " INT64_FORMAT, v)));
+  if (v > CPF_MAXIMO)
+    snprintf(d, sizeof d, INT64_FORMAT, v);
+  else
+    digitos_de(v, d);
+  PG_RETURN_INT64(cpf_de(d));
+}
+
+/* ---- Order and hash: those of the integers ---- */
+
+#define COMPARA(nome, op)    \
+  PG_FUNCTION_INFO_V1(nome); \
+  Datum nome(PG_FUNCTION_ARGS) { PG_RETURN_BOOL(PG_GETARG_INT64(0) op PG_GETARG_INT64(1)); }
+COMPARA(cpf_eq, ==)
+COMPARA(cpf_ne, !=)
+COMPARA(cpf_lt, <)
+COMPARA(cpf_le, <=)
+COMPARA(cpf_gt, >)
+COMPARA(cpf_ge, >=)
+
+PG_FUNCTION_INFO_V1(cpf_cmp);
+Datum cpf_cmp(PG_FUNCTION_ARGS) {
+  const int64 a = PG_GETARG_INT64(0);
+  const int64 b = PG_GETARG_INT64(1);
+  PG_RETURN_INT32(a < b ? -1 : a > b);
+}
+
+/* bigint's hash, so that equal values, which are equal integers, hash
+   alike. */
+PG_FUNCTION_INFO_V1(cpf_hash);
+Datum cpf_hash(PG_FUNCTION_ARGS) { return DirectFunctionCall1(hashint8, PG_GETARG_DATUM(0)); }
+
+PG_FUNCTION_INFO_V1(cpf_hash_extended);
+Datum cpf_hash_extended(PG_FUNCTION_ARGS) {
+  return DirectFunctionCall2(hashint8extended, PG_GETARG_DATUM(0), PG_GETARG_DATUM(1));
+}
+
+/* ---- The header's functions on text ---- */
+
+PG_FUNCTION_INFO_V1(confere_digitos_texto);
+Datum confere_digitos_texto(PG_FUNCTION_ARGS) {
+  char curto[CURTO];
+  PG_RETURN_BOOL(confere_digitos(texto_c(PG_GETARG_TEXT_PP(0), curto)) == 1);
+}
+
+PG_FUNCTION_INFO_V1(diagnostica_cpf_texto);
+Datum diagnostica_cpf_texto(PG_FUNCTION_ARGS) {
+  char curto[CURTO];
+  PG_RETURN_TEXT_P(cstring_to_text(palavra(diagnostica_cpf(texto_c(PG_GETARG_TEXT_PP(0), curto)))));
+}
+
+/* The functions that write a text: NULL where the C function answers 0. */
+#define ESCREVE(nome, funcao, tamanho)                                          \
+  PG_FUNCTION_INFO_V1(nome);                                                    \
+  Datum nome(PG_FUNCTION_ARGS) {                                                \
+    char curto[CURTO];                                                          \
+    char saida[tamanho];                                                        \
+    if (!funcao(texto_c(PG_GETARG_TEXT_PP(0), curto), saida)) PG_RETURN_NULL(); \
+    PG_RETURN_TEXT_P(cstring_to_text(saida));                                   \
+  }
+ESCREVE(compacta_cpf_texto, compacta_cpf, 12)
+ESCREVE(formata_cpf_texto, formata_cpf, 15)
+ESCREVE(calcula_digitos_texto, calcula_digitos, 3)
+ESCREVE(mascara_cpf_texto, mascara_cpf, 15)
+
+PG_FUNCTION_INFO_V1(regiao_cpf_texto);
+Datum regiao_cpf_texto(PG_FUNCTION_ARGS) {
+  char curto[CURTO];
+  const char *estados = regiao_cpf(texto_c(PG_GETARG_TEXT_PP(0), curto));
+  if (estados == NULL) PG_RETURN_NULL();
+  PG_RETURN_TEXT_P(cstring_to_text(estados));
+}
+
+/* ---- The same on a cpf, which always has its eleven digits ---- */
+
+PG_FUNCTION_INFO_V1(mascara_cpf_tipo);
+Datum mascara_cpf_tipo(PG_FUNCTION_ARGS) {
+  char d[12];
+  char saida[15];
+  digitos_de(PG_GETARG_INT64(0), d);
+  mascara_cpf(d, saida);
+  PG_RETURN_TEXT_P(cstring_to_text(saida));
+}
+
+PG_FUNCTION_INFO_V1(regiao_cpf_tipo);
+Datum regiao_cpf_tipo(PG_FUNCTION_ARGS) {
+  char d[12];
+  digitos_de(PG_GETARG_INT64(0), d);
+  PG_RETURN_TEXT_P(cstring_to_text(regiao_cpf(d)));
+}
+
+/* ---- Numbers for tests ---- */
+
+/* gera_cpf(semente) and gera_cpf(semente, regiao): a region outside 0 to 10
+   gives NULL, as the C function answers 0. The seed is taken modulo the
+   count of bases here, on 64 bits, as the C function would with an unsigned
+   long of 64. */
+static Datum gera(FunctionCallInfo fcinfo, int32 regiao) {
+  int64 semente = PG_GETARG_INT64(0);
+  char saida[12];
+  if (semente < 0)
+    ereport(ERROR, (errcode(ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE),
+                    errmsg("gera_cpf: semente negativa: " INT64_FORMAT, semente)));
+  if (regiao < 0 || regiao > 10) PG_RETURN_NULL();
+  semente %= regiao == 0 ? 999999990 : 99999999;
+  gera_cpf((unsigned long)semente, regiao, saida);
+  PG_RETURN_INT64(valor_de(saida));
+}
+
+PG_FUNCTION_INFO_V1(gera_cpf_semente);
+Datum gera_cpf_semente(PG_FUNCTION_ARGS) { return gera(fcinfo, 0); }
+
+PG_FUNCTION_INFO_V1(gera_cpf_regiao);
+Datum gera_cpf_regiao(PG_FUNCTION_ARGS) { return gera(fcinfo, PG_GETARG_INT32(1)); }
