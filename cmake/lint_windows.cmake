@@ -8,11 +8,11 @@ set(programa ${PROJECT_SOURCE_DIR}/programas/confere_digitos)
 set(testes ${PROJECT_SOURCE_DIR}/tests/confere_digitos)
 set(fontes_windows ${programa}/console_windows.cpp ${PROJECT_SOURCE_DIR}/es/es_windows.cpp
                    ${PROJECT_SOURCE_DIR}/programas/confere_lote/arquivo_windows.cpp
-                   ${programa}/evento.cpp ${testes}/windows/dialogo_windows_test.cpp
+                   ${programa}/tecla_windows.cpp ${testes}/windows/dialogo_windows_test.cpp
                    ${testes}/windows/textos_windows.cpp)
 set(pastas_windows -I${programa} -I${PROJECT_SOURCE_DIR}/es -I${PROJECT_SOURCE_DIR}/cpf -I${testes})
 # The test's programs are named by the build; any name will do here.
-set(programas_windows -DPROGRAMA="" -DPROGRAMA_BUFFER16="")
+set(programas_windows -DPROGRAMA="" -DPROGRAMA_PEQUENO="")
 add_custom_target(
   lint_windows ALL
   COMMAND ${CMAKE_CXX_CLANG_TIDY} ${fontes_windows} --

@@ -7,132 +7,110 @@
 #include <emmintrin.h>
 #endif
 
-void abre_saida(saida &s, int fd) {
+void abre_saida(saida &s, int fd, char *buf, std::size_t tamanho) {
   s.fd = fd;
   s.interativo = e_terminal(fd);
   s.erro = 0;
+  s.buf = buf;
+  s.tamanho = tamanho;
   s.n = 0;
 }
 
-void abre_entrada(entrada &e, int fd, saida *pendente) {
+void abre_entrada(entrada &e, int fd, char *buf, std::size_t tamanho, saida *saida_ligada) {
   e.fd = fd;
-  e.pendente = pendente;
+  e.saida_ligada = saida_ligada;
+  e.le = le_uma_vez;
   e.erro = 0;
   e.acabou = false;
+  e.buf = buf;
+  e.tamanho = tamanho;
   e.ini = 0;
   e.fim = 0;
 }
 
 namespace {
 
-// Writes all of `texto`, however many calls it takes; false on a failure.
-bool escreve_tudo(saida &s, const char *texto, std::size_t n) {
-  while (n > 0) {
-    const long feito = escreve_bruto(s.fd, texto, n);
-    if (feito <= 0) {  // a write that takes nothing would loop for ever
-      s.erro = feito < 0 ? static_cast<int>(-feito) : EIO;
-      return false;
-    }
-    texto += feito;
-    n -= static_cast<std::size_t>(feito);
+// Makes `chamada` until it moves a byte, meets the end or really fails: a
+// call cut by a signal is made again, and a descriptor left non-blocking (by
+// a slow producer, or by a program that crashed on the terminal) is slow, not
+// broken.
+template <typename Chamada>
+long repete(int fd, bool para_escrever, Chamada chamada) {
+  for (;;) {
+    const long n = chamada();
+    if (n >= 0) return n;
+    if (n == -EINTR) continue;
+    if (n != -EAGAIN && n != -EWOULDBLOCK) return n;
+    if (const int falha = espera_pronto(fd, para_escrever); falha != 0) return -falha;
   }
-  return true;
 }
 
-// The check stops at the first NUL, but a NUL typed in a line is a mere
-// non-digit and must not hide what follows it: made a blank as it is read, no
-// line needs looking at for one.
-void em_branco(char *de, const char *ate) {
-  while ((de = static_cast<char *>(std::memchr(de, '\0', static_cast<std::size_t>(ate - de)))) !=
-         nullptr)
-    *de++ = ' ';
+// The bytes read made text: a NUL a blank, since a reader that stops at the
+// first NUL must not lose what follows it, and carriage returns out. Returns
+// the new end.
+char *como_texto(char *de, char *ate) {
+  for (char *p = de; (p = static_cast<char *>(
+                          std::memchr(p, '\0', static_cast<std::size_t>(ate - p)))) != nullptr;)
+    *p++ = ' ';
+  auto *cr = static_cast<char *>(std::memchr(de, '\r', static_cast<std::size_t>(ate - de)));
+  if (cr == nullptr) return ate;
+  char *fica = cr;
+  for (const char *p = cr + 1;;) {
+    const auto *const proximo =
+        static_cast<const char *>(std::memchr(p, '\r', static_cast<std::size_t>(ate - p)));
+    const char *const ate_aqui = proximo != nullptr ? proximo : ate;
+    const auto n = static_cast<std::size_t>(ate_aqui - p);
+    std::memmove(fica, p, n);
+    fica += n;
+    if (proximo == nullptr) return fica;
+    p = proximo + 1;
+  }
 }
 
 // Refills the buffer; false when there is nothing more to read. What is
-// pending goes out first: the program may now wait, and whoever drives it
-// must have had every answer before it sends the next line.
+// pending on the tied output goes out first: the program may now wait.
 bool enche(entrada &e) {
   if (e.acabou) return false;
-  if (e.pendente != nullptr && !descarrega(*e.pendente)) {
+  if (e.saida_ligada != nullptr && !descarrega(*e.saida_ligada)) {
     e.acabou = true;  // nobody could see the answers: stop asking
     return false;
   }
-  const long n = le_bruto(e.fd, e.buf, tamanho_buffer);
-  if (n <= 0) {
-    e.acabou = true;
-    e.erro = static_cast<int>(-n);
-    return false;
-  }
-  e.ini = 0;
-  e.fim = static_cast<std::size_t>(n);
-  em_branco(e.buf, e.buf + e.fim);
-  return true;
-}
-
-// Appends [de, ate) to the `n` bytes gathered in `cpf`, carriage returns
-// dropped; returns the new length, or max_linha + 1 once the line is too long
-// to judge.
-std::size_t junta(const char *de, const char *ate, char (&cpf)[max_linha + 1], std::size_t n) {
-  for (; de != ate; ++de) {
-    const char c = *de;
-    if (c == '\r') continue;
-    if (n == max_linha) return max_linha + 1;
-    cpf[n++] = c;
-  }
-  return n;
-}
-
-// Any other line: gathered in `cpf`, across refills when it crosses the
-// buffer's edge.
-linha junta_linha(entrada &e, char (&cpf)[max_linha + 1]) {
-  std::size_t n = 0;  // max_linha + 1: too long, the rest is only skipped
-  bool algum = false;
   for (;;) {
-    if (e.ini == e.fim && !enche(e)) {
-      if (e.erro != 0 || !algum) return linha::fim;
-      break;
+    const long n = repete(e.fd, false, [&] { return e.le(e.fd, e.buf, e.tamanho); });
+    if (n <= 0) {
+      e.acabou = true;
+      e.erro = static_cast<int>(-n);
+      return false;
     }
-    algum = true;
-    const char *const de = e.buf + e.ini;
-    const auto *const lf = static_cast<const char *>(std::memchr(de, '\n', e.fim - e.ini));
-    const char *const ate = lf != nullptr ? lf : e.buf + e.fim;
-    if (n <= max_linha) n = junta(de, ate, cpf, n);
-    e.ini = static_cast<std::size_t>(ate - e.buf) + (lf != nullptr ? 1 : 0);
-    if (lf != nullptr) break;
+    e.ini = 0;
+    e.fim = static_cast<std::size_t>(como_texto(e.buf, e.buf + n) - e.buf);
+    if (e.fim > 0) return true;  // else nothing but carriage returns came
   }
-  if (n > max_linha) return linha::longa;
-  cpf[n] = '\0';
-  return linha::curta;
 }
 
-// A line shorter than a block copied into `cpf` and terminated. The check
-// reads whole aligned blocks: from `cpf` a typed number is one block, where
-// it lies in the buffer it is most often two. With SSE2 the whole block is
-// made in one store, zeros from the line's end on, and the check's load
-// takes it straight from that store; a copy and a terminator written apart
-// would make the load wait for both to reach the cache.
-void copia_curta(const char *de, std::size_t n, char (&cpf)[max_linha + 1]) {
 #if defined(__SSE2__)
+// The 16 bytes from `de`, those of the line's `n` kept and the rest made
+// NULs, in one store: a reader's aligned load of `linha` then comes straight
+// from that store, where a copy and a terminator written apart would make it
+// wait for both to reach the cache.
+void copia_curta(const char *de, std::size_t n, char *linha) {
   // Sixteen lanes of all ones, then zeros: read from 16 - n on, the lanes
   // of the line's n bytes are ones.
-  alignas(bloco) static constexpr unsigned char uns[2 * bloco] = {
-      0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
-      0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
-  const __m128i linha = _mm_loadu_si128(reinterpret_cast<const __m128i *>(de));
-  const __m128i ate_o_fim = _mm_loadu_si128(reinterpret_cast<const __m128i *>(uns + bloco - n));
-  _mm_storeu_si128(reinterpret_cast<__m128i *>(cpf), _mm_and_si128(linha, ate_o_fim));
-#else
-  std::memcpy(cpf, de, n);
-  cpf[n] = '\0';
-#endif
+  alignas(16) static constexpr unsigned char uns[32] = {0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
+                                                        0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
+                                                        0xff, 0xff, 0xff, 0xff};
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(de));
+  const __m128i ate_o_fim = _mm_loadu_si128(reinterpret_cast<const __m128i *>(uns + 16 - n));
+  _mm_storeu_si128(reinterpret_cast<__m128i *>(linha), _mm_and_si128(bytes, ate_o_fim));
 }
+#endif
 
 }  // namespace
 
 void escreve_alem(saida &s, const char *texto, std::size_t n) {
   if (!descarrega(s)) return;
-  if (n > sizeof s.buf)
-    escreve_tudo(s, texto, n);
+  if (n > s.tamanho)
+    s.erro = escreve_direto(s.fd, texto, n);
   else
     escreve(s, texto, n);
 }
@@ -141,14 +119,59 @@ bool descarrega(saida &s) {
   if (s.erro != 0) return false;
   const std::size_t n = s.n;
   s.n = 0;
-  return escreve_tudo(s, s.buf, n);
+  s.erro = escreve_direto(s.fd, s.buf, n);
+  return s.erro == 0;
 }
 
-linha le_linha(entrada &e, char (&cpf)[max_linha + 1]) {
+int escreve_direto(int fd, const char *texto, std::size_t n) {
+  while (n > 0) {
+    const long feito = repete(fd, true, [&] { return escreve_uma_vez(fd, texto, n); });
+    if (feito <= 0) return feito < 0 ? static_cast<int>(-feito) : EIO;  // else it would loop
+    texto += feito;
+    n -= static_cast<std::size_t>(feito);
+  }
+  return 0;
+}
+
+bool proximo_trecho(entrada &e, trecho &t) {
+  if (e.ini == e.fim && !enche(e)) return false;
   const char *const de = e.buf + e.ini;
-  const auto *const lf = static_cast<const char *>(std::memchr(de, '\n', e.fim - e.ini));
-  if (lf == nullptr || static_cast<std::size_t>(lf - de) >= bloco) return junta_linha(e, cpf);
-  copia_curta(de, static_cast<std::size_t>(lf - de), cpf);
-  e.ini = static_cast<std::size_t>(lf + 1 - e.buf);
-  return linha::curta;
+  const std::size_t n = e.fim - e.ini;
+  const auto *const lf = static_cast<const char *>(std::memchr(de, '\n', n));
+  t.bytes = de;
+  t.fim_de_linha = lf != nullptr;
+  t.n = lf != nullptr ? static_cast<std::size_t>(lf - de) : n;
+  e.ini += t.n + (lf != nullptr ? 1 : 0);
+  return true;
+}
+
+lida le_linha(entrada &e, char *linha, std::size_t max) {
+  trecho t{};
+  if (!proximo_trecho(e, t)) return lida::fim;
+#if defined(__SSE2__)
+  // Most lines: whole in the buffer, shorter than a store, which may read
+  // past the line's end but not past the buffer's.
+  if (t.fim_de_linha && t.n < 16 && max >= 15 &&
+      static_cast<std::size_t>(e.buf + e.tamanho - t.bytes) >= 16) {
+    copia_curta(t.bytes, t.n, linha);
+    return lida::curta;
+  }
+#endif
+  std::size_t n = 0;
+  bool longa = false;  // only skipped from there on
+  for (;;) {
+    if (!longa && t.n > max - n) longa = true;
+    if (!longa) {
+      std::memcpy(linha + n, t.bytes, t.n);
+      n += t.n;
+    }
+    if (t.fim_de_linha) break;
+    if (!proximo_trecho(e, t)) {
+      if (e.erro != 0) return lida::fim;
+      break;  // a last line without a line feed
+    }
+  }
+  if (longa) return lida::longa;
+  linha[n] = '\0';
+  return lida::curta;
 }

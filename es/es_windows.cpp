@@ -22,12 +22,16 @@ bool e_terminal(int fd) {
   return h != INVALID_HANDLE_VALUE && GetConsoleMode(h, &modo) != FALSE;
 }
 
-long le_bruto(int fd, char *destino, std::size_t n) {
+long le_uma_vez(int fd, char *destino, std::size_t n) {
   const int lidos = _read(fd, destino, limite(n));
   return lidos >= 0 ? lidos : -errno;
 }
 
-long escreve_bruto(int fd, const char *origem, std::size_t n) {
+long escreve_uma_vez(int fd, const char *origem, std::size_t n) {
   const int escritos = _write(fd, origem, limite(n));
   return escritos >= 0 ? escritos : -errno;
 }
+
+// The C runtime's descriptors block: one that would not has nothing to wait
+// with, and its failure stands.
+int espera_pronto(int /*fd*/, bool /*para_escrever*/) { return EAGAIN; }

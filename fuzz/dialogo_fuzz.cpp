@@ -1,6 +1,7 @@
 // The line reading and the dialogue loop on any byte stream: NULs, carriage
-// returns, lines of any length, no final line feed. The output and the status
-// must be, byte for byte, what the rules predict.
+// returns, lines of any length, no final line feed, with buffers of 16 bytes
+// so that every input crosses their edge. The output and how the dialogue
+// ended must be, byte for byte, what the rules predict.
 
 #include <sys/mman.h>
 #include <unistd.h>
@@ -36,16 +37,23 @@ std::string conteudo(int fd) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tamanho) {
-  const int entrada = arquivo(dados, tamanho);
-  const int saida = arquivo(nullptr, 0);
-  const status s = dialogo(entrada, saida);
-  const std::string escrito = conteudo(saida);
-  close(entrada);
-  close(saida);
+  const int fd_entrada = arquivo(dados, tamanho);
+  const int fd_saida = arquivo(nullptr, 0);
+  char buf_entrada[16];
+  char buf_saida[16];
+  saida s{};
+  entrada e{};
+  abre_saida(s, fd_saida, buf_saida, sizeof buf_saida);
+  abre_entrada(e, fd_entrada, buf_entrada, sizeof buf_entrada, &s);
+  const desfecho d = dialogo(e, s);
+  const std::string escrito = conteudo(fd_saida);
+  close(fd_entrada);
+  close(fd_saida);
 
   const previsto p =
       dialogo_previsto(std::string_view(reinterpret_cast<const char *>(dados), tamanho));
   confirma(escrito == p.saida);
-  confirma(static_cast<int>(s) == p.status);
+  // The program's status 0 after a valid number, 1 when the input ran out.
+  confirma(d == (p.status == 0 ? desfecho::cpf_valido : desfecho::sem_cpf));
   return 0;
 }

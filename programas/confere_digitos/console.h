@@ -1,7 +1,7 @@
 #pragma once
 
-// The console layer: all that differs between platforms, behind one small
-// interface, so that the dialogue reads the same everywhere.
+// The key wait at the console, which each platform reaches its own way
+// (console_posix.cpp, console_windows.cpp) behind this one interface.
 
 // Waits for one key press read straight from the terminal, not from standard
 // input, without echo and without Enter; returns at once when the process has

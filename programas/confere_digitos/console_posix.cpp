@@ -10,7 +10,7 @@
 #include <iterator>
 
 #include "console.h"
-#include "evento.h"
+#include "tecla_terminal.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "console.h"
-#include "evento.h"
+#include "tecla_windows.h"
 
 namespace {
 

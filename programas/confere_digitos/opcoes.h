@@ -10,7 +10,7 @@ enum class pedido {
   invalido,  // an argument it does not know
 };
 
-// What `argv[1]` on ask for. Every argument must be an option it knows;
+// What the arguments, from `argv[1]` on, ask for. Every argument must be an option it knows;
 // otherwise `*errado` is the first that is not. Help wins over the version.
 pedido le_opcoes(int argc, const char *const argv[], const char **errado);
 

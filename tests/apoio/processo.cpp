@@ -41,7 +41,7 @@ void liga(int alvo, int fd) {
 }  // namespace
 
 const char *programa() { return PROGRAMA; }
-const char *programa_buffer16() { return PROGRAMA_BUFFER16; }
+const char *programa_pequeno() { return PROGRAMA_PEQUENO; }
 
 int ms_ate(relogio::time_point fim) {
   const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(fim - relogio::now());

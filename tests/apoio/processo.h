@@ -25,8 +25,8 @@ using casos_dialogo::P;
 
 // Where the program under test lies (set by the build).
 const char *programa();
-// The program built with a 16-byte buffer, so that lines cross its edge.
-const char *programa_buffer16();
+// The same program given buffers of 16 bytes, so that lines cross their edge.
+const char *programa_pequeno();
 
 // Milliseconds left until `fim`, for poll; 0 once it has passed.
 int ms_ate(relogio::time_point fim);

@@ -22,8 +22,8 @@ using processo::OK;
 using processo::P;
 using processo::roda;
 
-// The program as built, and with a buffer so small that lines cross its edge.
-const char *const programas[] = {processo::programa(), processo::programa_buffer16()};
+// The program, and the same given buffers so small that lines cross their edge.
+const char *const programas[] = {processo::programa(), processo::programa_pequeno()};
 
 TEST(Dialogo, AnswersEachLine) {
   for (const char *programa : programas)

@@ -15,7 +15,7 @@ namespace {
 
 // The build's own paths: Wine gives the Unix root as drive Z:, the current
 // drive when run from the build tree.
-const char *const programas[] = {PROGRAMA, PROGRAMA_BUFFER16};
+const char *const programas[] = {PROGRAMA, PROGRAMA_PEQUENO};
 
 // A file of its own in the temporary folder, removed at the end.
 class Temporario {

@@ -1,4 +1,4 @@
-#include "evento.h"
+#include "tecla_windows.h"
 
 #if defined(_WIN32)
 #include <windows.h>
@@ -53,17 +53,3 @@ bool so_modifica(unsigned short codigo) {
 }  // namespace
 
 bool encerra_espera(const evento &e) { return e.tecla && e.descida && !so_modifica(e.codigo); }
-
-int resto_da_tecla(unsigned char primeiro, int na_fila) {
-  constexpr unsigned char esc = 0x1b;
-  int resto = silencio;
-  if (primeiro < 0x80 && primeiro != esc)
-    resto = 0;
-  else if (primeiro >= 0xc2 && primeiro <= 0xdf)  // 0xc0 and 0xc1 begin nothing
-    resto = 1;
-  else if (primeiro >= 0xe0 && primeiro <= 0xef)
-    resto = 2;
-  else if (primeiro >= 0xf0 && primeiro <= 0xf4)  // past 0xf4, past U+10FFFF
-    resto = 3;
-  return resto != silencio && na_fila <= resto ? resto : silencio;
-}
