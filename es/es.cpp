@@ -22,6 +22,7 @@ void abre_entrada(entrada &e, int fd, char *buf, std::size_t tamanho, saida *sai
   e.le = le_uma_vez;
   e.erro = 0;
   e.acabou = false;
+  e.linha_de_cr = false;
   e.buf = buf;
   e.tamanho = tamanho;
   e.ini = 0;
@@ -75,17 +76,19 @@ bool enche(entrada &e) {
     e.acabou = true;  // nobody could see the answers: stop asking
     return false;
   }
-  for (;;) {
+  do {
     const long n = repete(e.fd, false, [&] { return e.le(e.fd, e.buf, e.tamanho); });
     if (n <= 0) {
       e.acabou = true;
       e.erro = static_cast<int>(-n);
       return false;
     }
+    const bool linha_aberta = e.buf[n - 1] != '\n';
     e.ini = 0;
     e.fim = static_cast<std::size_t>(como_texto(e.buf, e.buf + n) - e.buf);
-    if (e.fim > 0) return true;  // else nothing but carriage returns came
-  }
+    e.linha_de_cr = linha_aberta && (e.fim == 0 || e.buf[e.fim - 1] == '\n');
+  } while (e.fim == 0);
+  return true;
 }
 
 #if defined(__SSE2__)
@@ -134,7 +137,12 @@ int escreve_direto(int fd, const char *texto, std::size_t n) {
 }
 
 bool proximo_trecho(entrada &e, trecho &t) {
-  if (e.ini == e.fim && !enche(e)) return false;
+  if (e.ini == e.fim && !enche(e)) {
+    if (!e.linha_de_cr || e.erro != 0) return false;
+    e.linha_de_cr = false;  // given once, as an empty last line
+    t = {e.buf, 0, false};
+    return true;
+  }
   const char *const de = e.buf + e.ini;
   const std::size_t n = e.fim - e.ini;
   const auto *const lf = static_cast<const char *>(std::memchr(de, '\n', n));

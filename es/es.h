@@ -63,6 +63,9 @@ struct entrada {
   leitura_bruta le;
   int erro;     // the cause of a failed read
   bool acabou;  // end of input, a failed read, or a failed write before one
+  // The bytes read end in a line begun with carriage returns alone, which
+  // dropped leave nothing of it: still a line, should the input end there.
+  bool linha_de_cr;
   char *buf;
   std::size_t tamanho;   // of buf, at least 1
   std::size_t ini, fim;  // the unread bytes: buf[ini, fim)
@@ -80,7 +83,8 @@ struct trecho {
 
 // False, and `t` untouched, when nothing is left: the input ended, or a read
 // failed (e.erro). A last line without a line feed ends with a trecho that
-// has fim_de_linha false, then false.
+// has fim_de_linha false, then false; it may be empty, when the line held
+// carriage returns alone.
 bool proximo_trecho(entrada &e, trecho &t);
 
 enum class lida {
