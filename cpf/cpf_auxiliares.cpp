@@ -60,20 +60,8 @@ int formata_cpf(const char *cpfaux, char saida[15]) {
   return 1;
 }
 
-// The check's own steps in its order, each refusal named: the count first,
-// then the repetition, then the check digits in turn.
-int diagnostica_cpf(const char *cpfaux) {
-  int cpf[digitos_cpf];
-  const int n = junta_digitos(ou_vazio(cpfaux), cpf);
-  if (n < digitos_cpf) return CONFERE_POUCOS_DIGITOS;
-  if (n > digitos_cpf) return CONFERE_MUITOS_DIGITOS;
-  if (digitos_iguais(cpf)) return CONFERE_DIGITOS_IGUAIS;
-  if (digito_verificador(cpf, 9) != cpf[9]) return CONFERE_PRIMEIRO_DIGITO;
-  // As the check does, the second sum takes the first check digit as typed,
-  // which is right by now.
-  if (digito_verificador(cpf, 10) != cpf[10]) return CONFERE_SEGUNDO_DIGITO;
-  return CONFERE_VALIDO;
-}
+// The plain routine's own chain, so that the two never tell apart.
+int diagnostica_cpf(const char *cpfaux) { return diagnostico(ou_vazio(cpfaux)); }
 
 //   12345678909 -> ***.456.789-**
 int mascara_cpf(const char *cpfaux, char saida[15]) {

@@ -1,7 +1,9 @@
-// The check as its rules state it, one function per step: the reference that
-// the SSE2 form is held to, and the form every other machine takes. The
+// The check as its rules state it, one function per step, and the one chain
+// of them that both the plain routine and the diagnosis are: the reference
+// that the SSE2 form is held to, and the form every other machine takes. The
 // steps serve the header's other functions too (cpf_auxiliares.cpp).
 
+#include "confere_digitos/cpf.h"
 #include "cpf_formas.h"
 
 // Copies the digits of `texto` into `cpf`, in order, and returns how many
@@ -39,13 +41,20 @@ int digito_verificador(const int (&cpf)[digitos_cpf], int n) {
   return resto < 2 ? 0 : 11 - resto;
 }
 
-int confere_simples(const char *cpfaux) {
+// The one chain of the verdict's steps, in the order the rules give them,
+// each refusal named: the count first, then the repetition, then the check
+// digits in turn.
+int diagnostico(const char *texto) {
   int cpf[digitos_cpf];
-  if (junta_digitos(cpfaux, cpf) != digitos_cpf) return 0;
-  if (digitos_iguais(cpf)) return 0;
-  // The second sum takes the first check digit as typed: when it is wrong,
-  // the first comparison already refuses the number.
-  const int d1 = digito_verificador(cpf, 9);
-  const int d2 = digito_verificador(cpf, 10);
-  return d1 == cpf[9] && d2 == cpf[10] ? 1 : 0;
+  const int n = junta_digitos(texto, cpf);
+  if (n < digitos_cpf) return CONFERE_POUCOS_DIGITOS;
+  if (n > digitos_cpf) return CONFERE_MUITOS_DIGITOS;
+  if (digitos_iguais(cpf)) return CONFERE_DIGITOS_IGUAIS;
+  if (digito_verificador(cpf, 9) != cpf[9]) return CONFERE_PRIMEIRO_DIGITO;
+  // The second sum takes the first check digit as typed, which is right by
+  // now.
+  if (digito_verificador(cpf, 10) != cpf[10]) return CONFERE_SEGUNDO_DIGITO;
+  return CONFERE_VALIDO;
 }
+
+int confere_simples(const char *cpfaux) { return diagnostico(cpfaux) == CONFERE_VALIDO ? 1 : 0; }
