@@ -1,7 +1,8 @@
 // Speed against a floor, each pair measured in the same run:
 //  - the check over a mixed set of texts, beside a loop that only reads and
-//    sums the same bytes; the header's other functions likewise, the check
-//    digits over bases of nine digits;
+//    sums the same bytes, and its two forms beside each other: the plain
+//    routine and the SSE2 form; the header's other functions likewise, the
+//    check digits over bases of nine digits;
 //  - the whole program on a million invalid lines through a pipe, beside cat;
 //  - the program's start and end for one valid line, beside a C program that
 //    prints one line.
@@ -25,6 +26,7 @@
 #include <vector>
 
 #include "confere_digitos/cpf.h"
+#include "cpf_formas.h"
 #include "pontuado.h"
 
 namespace {
@@ -98,6 +100,11 @@ void sobre_os_textos(benchmark::State &state) {
 }
 BENCHMARK(sobre_os_textos<confere_digitos>)->Name("confere_digitos/1000_textos");
 BENCHMARK(sobre_os_textos<soma_bytes>)->Name("soma_bytes/1000_textos");
+// The forms that confere_digitos chooses between, each alone.
+BENCHMARK(sobre_os_textos<confere_simples>)->Name("confere_simples/1000_textos");
+#if defined(__SSE2__)
+BENCHMARK(sobre_os_textos<confere_sse2>)->Name("confere_sse2/1000_textos");
+#endif
 
 // ---- The header's other functions ----
 
@@ -276,6 +283,14 @@ class Relatorio : public benchmark::ConsoleReporter {
     return i == tempos_.end() ? 0 : i->second;
   }
 
+  // Prints the time per text of `nome`, over the thousand texts; skipped when
+  // it was filtered out.
+  void por_texto(const char *o_que, const std::string &nome) const {
+    if (tempo(nome) == 0) return;
+    std::printf("%-36s %7.2f ns\n", o_que,
+                tempo(nome) * 1e9 / static_cast<double>(textos_mistos().size()));
+  }
+
   // Prints a / b, and whether it meets the goal if there is one; skipped when
   // either was filtered out.
   void razao(const char *o_que, const std::string &a, const std::string &b, double meta = 0) const {
@@ -298,6 +313,17 @@ int main(int argc, char **argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   Relatorio relatorio;
   benchmark::RunSpecifiedBenchmarks(&relatorio);
+  // The check's forms side by side first: what the SSE2 form buys.
+  std::printf("\nthe check's forms, per text, same run\n");
+  relatorio.por_texto("plain routine", "confere_simples/1000_textos");
+  relatorio.por_texto("SSE2 form", "confere_sse2/1000_textos");
+  relatorio.por_texto("byte sum (floor)", "soma_bytes/1000_textos");
+  relatorio.razao("plain routine / SSE2 form", "confere_simples/1000_textos",
+                  "confere_sse2/1000_textos");
+  relatorio.razao("plain routine / byte sum", "confere_simples/1000_textos",
+                  "soma_bytes/1000_textos");
+  relatorio.razao("SSE2 form / byte sum", "confere_sse2/1000_textos", "soma_bytes/1000_textos");
+
   std::printf("\nagainst the floor, same run\n");
   relatorio.razao("check / byte sum", "confere_digitos/1000_textos", "soma_bytes/1000_textos", 1.5);
   relatorio.razao("check digits / byte sum", "calcula_digitos/1000_bases", "soma_bytes/1000_bases");
