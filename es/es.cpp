@@ -70,7 +70,7 @@ char *como_texto(char *de, char *ate) {
 
 // Refills the buffer; false when there is nothing more to read. What is
 // pending on the tied output goes out first: the program may now wait.
-bool enche(entrada &e) {
+[[gnu::noinline]] bool enche(entrada &e) {
   if (e.acabou) return false;
   if (e.saida_ligada != nullptr && !descarrega(*e.saida_ligada)) {
     e.acabou = true;  // nobody could see the answers: stop asking
@@ -108,6 +108,48 @@ void copia_curta(const char *de, std::size_t n, char *linha) {
 }
 #endif
 
+// proximo_trecho's answer, its bytes null when nothing is left; inline in
+// le_linha, where the refill is the rare branch.
+inline trecho trecho_seguinte(entrada &e) {
+  if (e.ini == e.fim && !enche(e)) {
+    if (!e.linha_de_cr || e.erro != 0) return {nullptr, 0, false};
+    e.linha_de_cr = false;  // given once, as an empty last line
+    return {e.buf, 0, false};
+  }
+  const char *const de = e.buf + e.ini;
+  const std::size_t resta = e.fim - e.ini;
+  const auto *const lf = static_cast<const char *>(std::memchr(de, '\n', resta));
+  const std::size_t n = lf != nullptr ? static_cast<std::size_t>(lf - de) : resta;
+  e.ini += n + (lf != nullptr ? 1 : 0);
+  return {de, n, lf != nullptr};
+}
+
+// A line from its first trecho on, gathered in `linha` as long as it fits;
+// apart, so that the short line's path stays small, and given the trecho's
+// fields, which registers hold.
+[[gnu::noinline]] lida junta(entrada &e, const char *bytes, std::size_t tamanho, bool fim_de_linha,
+                             char *linha, std::size_t max) {
+  trecho t{bytes, tamanho, fim_de_linha};
+  std::size_t n = 0;
+  bool longa = false;  // only skipped from there on
+  for (;;) {
+    if (!longa && t.n > max - n) longa = true;
+    if (!longa) {
+      std::memcpy(linha + n, t.bytes, t.n);
+      n += t.n;
+    }
+    if (t.fim_de_linha) break;
+    t = trecho_seguinte(e);
+    if (t.bytes == nullptr) {
+      if (e.erro != 0) return lida::fim;
+      break;  // a last line without a line feed
+    }
+  }
+  if (longa) return lida::longa;
+  linha[n] = '\0';
+  return lida::curta;
+}
+
 }  // namespace
 
 void escreve_alem(saida &s, const char *texto, std::size_t n) {
@@ -137,25 +179,15 @@ int escreve_direto(int fd, const char *texto, std::size_t n) {
 }
 
 bool proximo_trecho(entrada &e, trecho &t) {
-  if (e.ini == e.fim && !enche(e)) {
-    if (!e.linha_de_cr || e.erro != 0) return false;
-    e.linha_de_cr = false;  // given once, as an empty last line
-    t = {e.buf, 0, false};
-    return true;
-  }
-  const char *const de = e.buf + e.ini;
-  const std::size_t n = e.fim - e.ini;
-  const auto *const lf = static_cast<const char *>(std::memchr(de, '\n', n));
-  t.bytes = de;
-  t.fim_de_linha = lf != nullptr;
-  t.n = lf != nullptr ? static_cast<std::size_t>(lf - de) : n;
-  e.ini += t.n + (lf != nullptr ? 1 : 0);
+  const trecho seguinte = trecho_seguinte(e);
+  if (seguinte.bytes == nullptr) return false;
+  t = seguinte;
   return true;
 }
 
 lida le_linha(entrada &e, char *linha, std::size_t max) {
-  trecho t{};
-  if (!proximo_trecho(e, t)) return lida::fim;
+  const trecho t = trecho_seguinte(e);
+  if (t.bytes == nullptr) return lida::fim;
 #if defined(__SSE2__)
   // Most lines: whole in the buffer, shorter than a store, which may read
   // past the line's end but not past the buffer's.
@@ -165,21 +197,5 @@ lida le_linha(entrada &e, char *linha, std::size_t max) {
     return lida::curta;
   }
 #endif
-  std::size_t n = 0;
-  bool longa = false;  // only skipped from there on
-  for (;;) {
-    if (!longa && t.n > max - n) longa = true;
-    if (!longa) {
-      std::memcpy(linha + n, t.bytes, t.n);
-      n += t.n;
-    }
-    if (t.fim_de_linha) break;
-    if (!proximo_trecho(e, t)) {
-      if (e.erro != 0) return lida::fim;
-      break;  // a last line without a line feed
-    }
-  }
-  if (longa) return lida::longa;
-  linha[n] = '\0';
-  return lida::curta;
+  return junta(e, t.bytes, t.n, t.fim_de_linha, linha, max);
 }
