@@ -200,10 +200,10 @@ double roda(const char *const *argv, const std::string &entrada, std::string *er
     if (errno != EINTR) falha("waitpid");
   const std::chrono::duration<double> duracao = std::chrono::steady_clock::now() - inicio;
 
-  char bloco[256];
+  char lido[256];
   ssize_t n = 0;
-  while (erros != nullptr && (n = read(tubo_erros[0], bloco, sizeof bloco)) > 0)
-    erros->append(bloco, static_cast<std::size_t>(n));
+  while (erros != nullptr && (n = read(tubo_erros[0], lido, sizeof lido)) > 0)
+    erros->append(lido, static_cast<std::size_t>(n));
   close(tubo_erros[0]);
   posix_spawn_file_actions_destroy(&acoes);
   posix_spawnattr_destroy(&atributos);

@@ -61,7 +61,7 @@ int formata_cpf(const char *cpfaux, char saida[15]) {
 }
 
 // The plain routine's own chain, so that the two never tell apart.
-int diagnostica_cpf(const char *cpfaux) { return diagnostico(ou_vazio(cpfaux)); }
+int diagnostica_cpf(const char *cpfaux) { return passos_do_veredito(ou_vazio(cpfaux)); }
 
 //   12345678909 -> ***.456.789-**
 int mascara_cpf(const char *cpfaux, char saida[15]) {

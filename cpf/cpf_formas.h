@@ -15,12 +15,12 @@ inline constexpr int digitos_cpf = 11;
 inline constexpr std::size_t bloco = 16;
 
 // The reference: the rules step by step, with their weights. Every machine
-// can take it. It is whether diagnostico finds the text valid.
+// can take it. It is whether passos_do_veredito finds the text valid.
 int confere_simples(const char *cpfaux);
 
 // The verdict's steps in their order, as one chain: diagnostica_cpf's answer
 // (CONFERE_VALIDO, or the first rule that refuses `texto`, not null).
-int diagnostico(const char *texto);
+int passos_do_veredito(const char *texto);
 
 // Its steps, with examples in cpf_simples.cpp: the header's other functions
 // are made of them, so that digits are gathered and weighted in one place.

@@ -44,7 +44,7 @@ int digito_verificador(const int (&cpf)[digitos_cpf], int n) {
 // The one chain of the verdict's steps, in the order the rules give them,
 // each refusal named: the count first, then the repetition, then the check
 // digits in turn.
-int diagnostico(const char *texto) {
+int passos_do_veredito(const char *texto) {
   int cpf[digitos_cpf];
   const int n = junta_digitos(texto, cpf);
   if (n < digitos_cpf) return CONFERE_POUCOS_DIGITOS;
@@ -57,4 +57,6 @@ int diagnostico(const char *texto) {
   return CONFERE_VALIDO;
 }
 
-int confere_simples(const char *cpfaux) { return diagnostico(cpfaux) == CONFERE_VALIDO ? 1 : 0; }
+int confere_simples(const char *cpfaux) {
+  return passos_do_veredito(cpfaux) == CONFERE_VALIDO ? 1 : 0;
+}

@@ -46,6 +46,10 @@ void escreve(saida &s, const char (&texto)[N]) {
   escreve(s, texto, N - 1);
 }
 
+// Writes all of `texto` on `fd` now, unbuffered, however many calls it
+// takes; 0, or the cause of a failure.
+int escreve_direto(int fd, const char *texto, std::size_t n);
+
 // ---- Input
 
 // One raw read of at most `n` bytes: the bytes read, 0 at the end of the
@@ -60,9 +64,9 @@ using leitura_bruta = long (*)(int fd, char *destino, std::size_t n);
 struct entrada {
   int fd;
   saida *saida_ligada;  // or none
-  leitura_bruta le;
-  int erro;     // the cause of a failed read
-  bool acabou;  // end of input, a failed read, or a failed write before one
+  leitura_bruta le;     // le_uma_vez, set by abre_entrada
+  int erro;             // the cause of a failed read
+  bool acabou;          // end of input, a failed read, or a failed write before one
   // The bytes read end in a line begun with carriage returns alone, which
   // dropped leave nothing of it: still a line, should the input end there.
   bool linha_de_cr;
@@ -114,7 +118,3 @@ long escreve_uma_vez(int fd, const char *origem, std::size_t n);
 // Waits until `fd`, found non-blocking, is ready to read (or write); 0, or
 // the cause of a failure.
 int espera_pronto(int fd, bool para_escrever);
-
-// Writes all of `texto` on `fd` now, unbuffered, however many calls it
-// takes; 0, or the cause of a failure.
-int escreve_direto(int fd, const char *texto, std::size_t n);

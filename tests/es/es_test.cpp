@@ -45,7 +45,7 @@ long le_roteiro(int /*fd*/, char *destino, std::size_t n) {
     return -p.erro;
   }
   const std::size_t k = std::min({n, r.pedaco, p.bytes.size() - r.feito});
-  std::memcpy(destino, p.bytes.data() + r.feito, k);
+  p.bytes.copy(destino, k, r.feito);
   r.feito += k;
   if (r.feito == p.bytes.size()) {
     ++r.i;
@@ -191,12 +191,14 @@ TEST(LeLinha, WritesTheTiedOutputBeforeEveryRead) {
   abre_entrada(e, pronto(), buf, sizeof buf, &s);
   e.le = le_roteiro;
   atual = roteiro{{{"12\n3456\n"}}, 1};
+  // cppcheck-suppress danglingLifetime ; cleared before `s` goes
   atual.ligada = &s;
   char linha[16];
   for (int i = 0; i < 3; ++i) {
     escreve(s, "?");
     le_linha(e, linha, 8);
   }
+  atual.ligada = nullptr;
   EXPECT_EQ(atual.leituras_com_pendente, 0);
   EXPECT_EQ(s.n, 0U);
 }
