@@ -94,6 +94,7 @@ TEST(LeLinha, GivesEachLineWhateverTheReads) {
       {__LINE__, {{"1" + nul + "2\n" + nul + "\n"}}, 8, {"1 2", " "}, 0},
       // The limit, at each side, carriage returns not counted.
       {__LINE__, {{"1234\n12345\n12\r\r34\r\n"}}, 4, {"1234", longa, "1234"}, 0},
+      {__LINE__, {{"12345678901234\n123456789012345\n"}}, 14, {"12345678901234", longa}, 0},
       {__LINE__, {{"123456789012345\n1234567890123456\n"}}, 15, {"123456789012345", longa}, 0},
       {__LINE__, {{"1234567890123456\n12345678901234567\n"}}, 16, {"1234567890123456", longa}, 0},
       {__LINE__, {{"123456\nab\n123456"}}, 4, {longa, "ab", longa}, 0},
