@@ -68,21 +68,29 @@ char *como_texto(char *de, char *ate) {
   }
 }
 
-// Refills the buffer; false when there is nothing more to read. What is
-// pending on the tied output goes out first: the program may now wait.
-[[gnu::noinline]] bool enche(entrada &e) {
-  if (e.acabou) return false;
+// One read into the whole buffer, its bytes as they are: their count, or 0
+// when there is nothing more to read. What is pending on the tied output
+// goes out first: the program may now wait.
+long le_no_buffer(entrada &e) {
+  if (e.acabou) return 0;
   if (e.saida_ligada != nullptr && !descarrega(*e.saida_ligada)) {
     e.acabou = true;  // nobody could see the answers: stop asking
-    return false;
+    return 0;
   }
+  const long n = repete(e.fd, false, [&] { return e.le(e.fd, e.buf, e.tamanho); });
+  if (n <= 0) {
+    e.acabou = true;
+    e.erro = static_cast<int>(-n);
+    return 0;
+  }
+  return n;
+}
+
+// Refills the buffer with text; false when there is nothing more to read.
+[[gnu::noinline]] bool enche(entrada &e) {
   do {
-    const long n = repete(e.fd, false, [&] { return e.le(e.fd, e.buf, e.tamanho); });
-    if (n <= 0) {
-      e.acabou = true;
-      e.erro = static_cast<int>(-n);
-      return false;
-    }
+    const long n = le_no_buffer(e);
+    if (n == 0) return false;
     const bool linha_aberta = e.buf[n - 1] != '\n';
     e.ini = 0;
     e.fim = static_cast<std::size_t>(como_texto(e.buf, e.buf + n) - e.buf);
@@ -182,6 +190,18 @@ bool proximo_trecho(entrada &e, trecho &t) {
   const trecho seguinte = trecho_seguinte(e);
   if (seguinte.bytes == nullptr) return false;
   t = seguinte;
+  return true;
+}
+
+bool proximo_bloco(entrada &e, trecho &t) {
+  if (e.ini == e.fim) {
+    const long n = le_no_buffer(e);
+    if (n == 0) return false;
+    e.ini = 0;
+    e.fim = static_cast<std::size_t>(n);
+  }
+  t = {e.buf + e.ini, e.fim - e.ini, false};
+  e.ini = e.fim;
   return true;
 }
 

@@ -91,6 +91,12 @@ struct trecho {
 // carriage returns alone.
 bool proximo_trecho(entrada &e, trecho &t);
 
+// For a caller that finds its own records in the bytes as they are (no
+// text made of them): every unread byte in the buffer, reading when none is,
+// with fim_de_linha false. False, and `t` untouched, when nothing is left,
+// as for proximo_trecho. An input read this way is read only this way.
+bool proximo_bloco(entrada &e, trecho &t);
+
 enum class lida {
   curta,  // in `linha`, NUL-terminated: at most `max` bytes
   longa,  // more than `max` bytes: read to its end, not kept

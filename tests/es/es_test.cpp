@@ -181,6 +181,54 @@ TEST(ProximoTrecho, HandsOutLinesOfAnyLengthInPieces) {
       }
 }
 
+// The bytes as they are, whatever the reads; the tied output written before
+// each of them.
+TEST(ProximoBloco, HandsOutTheBytesAsTheyAre) {
+  const std::string nul(1, '\0');
+  struct Caso {
+    int line;
+    std::vector<passo> leituras;
+    std::string bytes;
+    int erro;
+  };
+  const Caso casos[] = {
+      {__LINE__, {{"1\r\n" + nul + "2\r"}}, "1\r\n" + nul + "2\r", 0},
+      {__LINE__, {}, "", 0},
+      {__LINE__, {{"12"}, {"", EINTR}, {"3\n"}, {"", EAGAIN}, {"4"}}, "123\n4", 0},
+      {__LINE__, {{"12"}, {"", EIO}, {"34"}}, "12", EIO},
+  };
+  for (const Caso &c : casos)
+    for (const std::size_t tamanho : tamanhos)
+      for (std::size_t pedaco = 1; pedaco <= maior_passo(c.leituras); ++pedaco) {
+        SCOPED_TRACE(testing::Message()
+                     << "line " << c.line << ", buffer " << tamanho << ", reads of " << pedaco);
+        char buf_saida[4];
+        saida s{};
+        abre_saida(s, pronto(), buf_saida, sizeof buf_saida);
+        std::vector<char> buf(tamanho);
+        entrada e{};
+        abre_entrada(e, pronto(), buf.data(), buf.size(), &s);
+        e.le = le_roteiro;
+        atual = roteiro{c.leituras, pedaco};
+        // cppcheck-suppress danglingLifetime ; cleared before `s` goes
+        atual.ligada = &s;
+        std::string bytes;
+        trecho t{};
+        escreve(s, "?");
+        while (proximo_bloco(e, t)) {
+          ASSERT_LE(t.n, tamanho);
+          ASSERT_GT(t.n, 0U);
+          bytes.append(t.bytes, t.n);
+          escreve(s, "?");
+        }
+        atual.ligada = nullptr;
+        EXPECT_EQ(bytes, c.bytes);
+        EXPECT_EQ(e.erro, c.erro);
+        EXPECT_EQ(atual.leituras_com_pendente, 0);
+        EXPECT_FALSE(proximo_bloco(e, t));
+      }
+}
+
 // Whoever drives the program must have every answer before it sends the
 // next line: what the tied output holds goes out before any read.
 TEST(LeLinha, WritesTheTiedOutputBeforeEveryRead) {
