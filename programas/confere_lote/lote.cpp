@@ -11,21 +11,10 @@
 #include "leitor.h"
 #include "relatorio.h"
 
-// Bytes read at a time: large reads for large files. A build setting, so that
-// tests can put every record across the reads' edges.
-#ifndef CONFERE_LEITURA
-#define CONFERE_LEITURA 524288
-#endif
-
 namespace {
 
-constexpr std::size_t tamanho_leitura = CONFERE_LEITURA;
-static_assert(tamanho_leitura > 0, "CONFERE_LEITURA must be positive");
-
-// Static, not on the stack: the buffers are large. The program is not
-// reentrant, nor need it be. Past the bytes read, room for the block that the
-// fast check of a short line loads.
-char lido[tamanho_leitura + bloco];
+// Static, not on the stack: the reader and the report are large. The program
+// is not reentrant, nor need it be.
 saida s;
 leitor l;
 relator r;
@@ -42,7 +31,7 @@ void avisa(const char *arquivo, const char *o_que, int erro) {
 
 // One input, from its start to its end or to a failed read. A record that a
 // failed read cuts off is not judged: it was not read whole.
-void confere_um(const opcoes_lote &o, const char *nome, contas &c) {
+void confere_um(const opcoes_lote &o, const memoria_lote &m, const char *nome, contas &c) {
   const bool padrao = std::strcmp(nome, "-") == 0;
   const int fd = padrao ? 0 : abre_arquivo(nome);
   if (fd < 0) {
@@ -56,21 +45,17 @@ void confere_um(const opcoes_lote &o, const char *nome, contas &c) {
     ++c.por_motivo[reg.motivo];
     if (reg.motivo != CONFERE_VALIDO || o.todos) relata(r, reg);
   };
-  for (;;) {
-    // Whoever drives the program through pipes has every answer before it
-    // could wait for more input.
-    if (!descarrega(s)) break;
-    const long n = le_bruto(fd, lido, tamanho_leitura);
-    if (n < 0) {
-      avisa(nome, "ler", static_cast<int>(-n));
-      c.erro = true;
-      break;
-    }
-    if (n == 0) {
-      termina(l, trata);
-      break;
-    }
-    alimenta(l, lido, lido + n, trata);
+  // The output is tied to the input: whoever drives the program through
+  // pipes has every answer before it could wait for more.
+  entrada e{};
+  abre_entrada(e, fd, m.leitura, m.tamanho_leitura, &s);
+  trecho t{};
+  while (proximo_bloco(e, t)) alimenta(l, t.bytes, t.bytes + t.n, trata);
+  if (e.erro != 0) {
+    avisa(nome, "ler", e.erro);
+    c.erro = true;
+  } else if (s.erro == 0) {
+    termina(l, trata);
   }
   if (!padrao) fecha_arquivo(fd);
 }
@@ -86,18 +71,19 @@ void resume(const contas &c) {
 
 }  // namespace
 
-status_lote confere_lote(const opcoes_lote &o, const char *const *arquivos, int n) {
+status_lote confere_lote(const opcoes_lote &o, const char *const *arquivos, int n,
+                         const memoria_lote &m) {
   static const char *const padrao[] = {"-"};
   if (n == 0) {
     arquivos = padrao;
     n = 1;
   }
-  abre_saida(s, 1);
+  abre_saida(s, 1, m.saida, m.tamanho_saida);
   r.s = &s;
   r.json = o.json;
   r.mascara = o.mascara;
   contas c{};
-  for (int i = 0; i < n && s.erro == 0; ++i) confere_um(o, arquivos[i], c);
+  for (int i = 0; i < n && s.erro == 0; ++i) confere_um(o, m, arquivos[i], c);
   if (!descarrega(s)) {
     std::fprintf(stderr, "confere_lote: nao foi possivel escrever a saida: %s\n",
                  std::strerror(s.erro));

@@ -1,3 +1,5 @@
+#include "programa_lote.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -19,7 +21,7 @@ int mostra(const char *texto) {
 
 }  // namespace
 
-int main(int argc, char *argv[]) {
+int programa_lote(int argc, char *argv[], const memoria_lote &m) {
   opcoes_lote o;
   switch (le_opcoes_lote(argc, argv, o)) {
     case pedido_lote::ajuda:
@@ -32,5 +34,5 @@ int main(int argc, char *argv[]) {
     case pedido_lote::confere:
       break;
   }
-  return confere_lote(o, argv + 1, o.n_arquivos);
+  return confere_lote(o, argv + 1, o.n_arquivos, m);
 }

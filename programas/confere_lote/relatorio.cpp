@@ -127,7 +127,7 @@ namespace {
 // Room for `n` bytes at the end of the output's buffer, after writing what
 // is pending when there is not; null once a write has failed.
 char *reserva(saida &s, std::size_t n) {
-  if (sizeof s.buf - s.n < n && !descarrega(s)) return nullptr;
+  if (s.tamanho - s.n < n && !descarrega(s)) return nullptr;
   return s.erro != 0 ? nullptr : s.buf + s.n;
 }
 
@@ -199,8 +199,11 @@ void relata(relator &r, const registro &reg) {
     escreve(s, ":");
   }
 
-  char *p = reserva(s, max_resto);
-  if (p == nullptr) return;
+  // Made in place in the output's buffer; apart, when that is too small.
+  char avulso[max_resto];
+  char *const inicio = s.tamanho >= max_resto ? reserva(s, max_resto) : avulso;
+  if (inicio == nullptr) return;
+  char *p = inicio;
   p = poe_numero(p, reg.linha);
   const char *texto = reg.texto;
   char mascarado[max_mostrado];
@@ -225,5 +228,8 @@ void relata(relator &r, const registro &reg) {
     if (reg.cortado) p = poe(p, "...");
     *p++ = '\n';
   }
-  confirma(s, p);
+  if (inicio == avulso)
+    escreve(s, avulso, static_cast<std::size_t>(p - avulso));
+  else
+    confirma(s, p);
 }

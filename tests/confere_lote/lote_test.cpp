@@ -1,6 +1,6 @@
 // confere_lote end to end: the real program on files and pipes, its output,
 // messages and status compared byte for byte, on the build that reads in
-// large blocks and on one that reads 16 bytes at a time.
+// large blocks and on the same given buffers of 16 bytes.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -19,7 +19,7 @@ namespace {
 
 using namespace std::string_literals;
 
-const char *const programas[] = {PROGRAMA_LOTE, PROGRAMA_LOTE_LEITURA16};
+const char *const programas[] = {PROGRAMA_LOTE, PROGRAMA_LOTE_PEQUENO};
 
 // Every test in a folder of its own, made the current one, so that the
 // files are named in the output as a person would name them.
