@@ -31,7 +31,7 @@ void avisa(const char *arquivo, const char *o_que, int erro) {
 
 // One input, from its start to its end or to a failed read. A record that a
 // failed read cuts off is not judged: it was not read whole.
-void confere_um(const opcoes_lote &o, const memoria_lote &m, const char *nome, contas &c) {
+void confere_um(const opcoes_lote &o, const memoria_lote &memoria, const char *nome, contas &c) {
   const bool padrao = std::strcmp(nome, "-") == 0;
   const int fd = padrao ? 0 : abre_arquivo(nome);
   if (fd < 0) {
@@ -48,7 +48,7 @@ void confere_um(const opcoes_lote &o, const memoria_lote &m, const char *nome, c
   // The output is tied to the input: whoever drives the program through
   // pipes has every answer before it could wait for more.
   entrada e{};
-  abre_entrada(e, fd, m.leitura, m.tamanho_leitura, &s);
+  abre_entrada(e, fd, memoria.leitura, memoria.tamanho_leitura, &s);
   trecho t{};
   while (proximo_bloco(e, t)) alimenta(l, t.bytes, t.bytes + t.n, trata);
   if (e.erro != 0) {
@@ -72,18 +72,18 @@ void resume(const contas &c) {
 }  // namespace
 
 status_lote confere_lote(const opcoes_lote &o, const char *const *arquivos, int n,
-                         const memoria_lote &m) {
+                         const memoria_lote &memoria) {
   static const char *const padrao[] = {"-"};
   if (n == 0) {
     arquivos = padrao;
     n = 1;
   }
-  abre_saida(s, 1, m.saida, m.tamanho_saida);
+  abre_saida(s, 1, memoria.saida, memoria.tamanho_saida);
   r.s = &s;
   r.json = o.json;
   r.mascara = o.mascara;
   contas c{};
-  for (int i = 0; i < n && s.erro == 0; ++i) confere_um(o, m, arquivos[i], c);
+  for (int i = 0; i < n && s.erro == 0; ++i) confere_um(o, memoria, arquivos[i], c);
   if (!descarrega(s)) {
     std::fprintf(stderr, "confere_lote: nao foi possivel escrever a saida: %s\n",
                  std::strerror(s.erro));
