@@ -12,8 +12,10 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fstream>
 #include <iterator>
 #include <random>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -100,6 +102,35 @@ int espera(pid_t pid, std::chrono::milliseconds prazo, long *max_rss_kib) {
   }
   if (max_rss_kib != nullptr) *max_rss_kib = uso.ru_maxrss;
   return ws;
+}
+
+namespace {
+
+// The fields of /proc/PID/stat from the third, the state, on; none when the
+// process is gone. The name before them, in parentheses, may hold blanks.
+std::vector<std::string> estatisticas(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string linha;
+  std::getline(stat, linha);
+  const std::size_t fim_do_nome = linha.rfind(')');
+  if (fim_do_nome == std::string::npos) return {};
+  std::istringstream campos(linha.substr(fim_do_nome + 1));
+  return {std::istream_iterator<std::string>(campos), std::istream_iterator<std::string>()};
+}
+
+}  // namespace
+
+char estado(pid_t pid) {
+  const std::vector<std::string> campos = estatisticas(pid);
+  return campos.empty() ? '\0' : campos[0].front();
+}
+
+double tempo_de_cpu(pid_t pid) {
+  // utime and stime, the 14th and 15th fields, in clock ticks.
+  const std::vector<std::string> campos = estatisticas(pid);
+  if (campos.size() < 13) return -1;
+  const long tiques = std::stol(campos[11]) + std::stol(campos[12]);
+  return static_cast<double>(tiques) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 int status_de(int ws) { return ws != -1 && WIFEXITED(ws) ? WEXITSTATUS(ws) : -1; }

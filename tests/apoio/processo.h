@@ -11,17 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "casos_dialogo.h"
-
 namespace processo {
 
 using namespace std::chrono_literals;
 using relogio = std::chrono::steady_clock;
-
-// The dialogue's texts, to spell what the program writes: P + NAO + P + OK.
-using casos_dialogo::NAO;
-using casos_dialogo::OK;
-using casos_dialogo::P;
 
 // Where the program under test lies (set by the build).
 const char *programa();
@@ -67,6 +60,12 @@ int sinal_de(int ws);
 inline int status(pid_t pid, std::chrono::milliseconds prazo = 5s) {
   return status_de(espera(pid, prazo));
 }
+
+// What /proc tells of `pid`, still running: its state ('R' running, 'S'
+// asleep, 'T' stopped; 0 when it is gone), and the CPU time it has used so
+// far, user and system, in seconds (negative when it cannot be told).
+char estado(pid_t pid);
+double tempo_de_cpu(pid_t pid);
 
 // ---- What it writes, and what it is given
 

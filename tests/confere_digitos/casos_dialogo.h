@@ -1,14 +1,14 @@
 #pragma once
 
 // The dialogue's cases, one table for every platform's end-to-end tests: an
-// input, what the program must write for it and its exit status. The texts
-// are the program's own; the expected output has plain line feeds, which
-// Windows writes as CR LF (em_crlf).
+// input, what the program must write for it and its exit status. The
+// expected output has plain line feeds, which Windows writes as CR LF
+// (esperado::em_crlf).
 
 #include <cstddef>
 #include <string>
 
-#include "textos.h"
+#include "esperado.h"
 
 namespace casos_dialogo {
 
@@ -19,9 +19,9 @@ struct caso {
   int status;
 };
 
-inline const std::string P = pergunta;
-inline const std::string OK = cpf_ok;
-inline const std::string NAO = cpf_invalido;
+using esperado::NAO;
+using esperado::OK;
+using esperado::P;
 inline const std::string nul(1, '\0');
 inline const std::string ctrl_z(1, '\x1a');
 
@@ -80,15 +80,5 @@ inline const caso modo_texto[] = {
     // Within a line: what comes before it is a last line without a line feed.
     {__LINE__, "123.456.789-09" + ctrl_z + "\r\n123.456.789-09\r\n", P + OK, 0},
 };
-
-// `texto` as Windows' text mode writes it: each line feed as CR LF.
-inline std::string em_crlf(const std::string &texto) {
-  std::string s;
-  for (const char c : texto) {
-    if (c == '\n') s += '\r';
-    s += c;
-  }
-  return s;
-}
 
 }  // namespace casos_dialogo

@@ -10,22 +10,22 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <fstream>
 #include <string>
 #include <thread>
 
+#include "esperado.h"
 #include "processo.h"
 #include "terminal.h"
 
 namespace {
 
 using namespace std::chrono_literals;
+using esperado::em_crlf;
+using esperado::NAO;
+using esperado::OK;
+using esperado::P;
 using processo::escreve;
 using processo::Leitura;
-using processo::na_tela;
-using processo::NAO;
-using processo::OK;
-using processo::P;
 using processo::Partida;
 using processo::Pseudoterminal;
 using processo::relogio;
@@ -77,17 +77,25 @@ TEST(Conversa, EachAnswerArrivesBeforeTheNextLineIsSent) {
   EXPECT_EQ(resto(prog.err.fd[0]), "");
 }
 
-// Input that trickles into a non-blocking descriptor is slow, not broken.
+// Input that trickles into a non-blocking descriptor is slow, not broken; and
+// the program sleeps while nothing comes, rather than spin.
 TEST(Conversa, NonBlockingInputWaitsForTheProducer) {
   Tubo in;
   ASSERT_EQ(fcntl(in.fd[0], F_SETFL, O_NONBLOCK), 0);  // shared with the program
   const Programa prog(in.fd[0]);
   in.fecha(0);
+  Leitura lido(prog.out.fd[0]);
+  ASSERT_TRUE(lido.passa(P)) << lido.lido();
+  const double antes = processo::tempo_de_cpu(prog.pid);
+  std::this_thread::sleep_for(1s);
+  const double gasto = processo::tempo_de_cpu(prog.pid) - antes;
+  EXPECT_GE(antes, 0.0);
+  EXPECT_LT(gasto, 0.1) << "seconds of CPU over one second of waiting";
   for (const char *linha : {"123.456.789-00\n", "1\n", "123.456.789-09\n"}) {
     std::this_thread::sleep_for(300ms);
     escreve(in.fd[1], linha);
   }
-  EXPECT_EQ(resto(prog.out.fd[0]), P + NAO + P + NAO + P + OK);
+  EXPECT_EQ(lido.lido() + resto(prog.out.fd[0]), P + NAO + P + NAO + P + OK);
   EXPECT_EQ(status(prog.pid), 0);
   EXPECT_EQ(resto(prog.err.fd[0]), "");
 }
@@ -167,12 +175,12 @@ TEST(Conversa, EndTypedAtATerminalEndsTheDialogue) {
       const Programa prog(t.escravo(), saida_na_tela ? t.escravo() : -1);
       Leitura pelo_tubo(prog.out.fd[0]);
       Leitura &lido = saida_na_tela ? t.tela() : pelo_tubo;
-      EXPECT_TRUE(lido.passa(saida_na_tela ? na_tela(P) : P)) << lido.lido();
+      EXPECT_TRUE(lido.passa(saida_na_tela ? em_crlf(P) : P)) << lido.lido();
       t.digita(c.teclas);
       EXPECT_EQ(status(prog.pid, 2s), 1) << "still reading after the end";
       lido.ate_o_fim(200ms);  // it has ended: all it wrote is there
       if (saida_na_tela)
-        EXPECT_EQ(lido.lido(), na_tela(P) + c.eco + na_tela(NAO + P + "\n"));
+        EXPECT_EQ(lido.lido(), em_crlf(P) + c.eco + em_crlf(NAO + P + "\n"));
       else
         EXPECT_EQ(lido.lido(), esperado);
       EXPECT_EQ(resto(prog.err.fd[0]), "");
@@ -185,11 +193,11 @@ TEST(Conversa, PromptIsOnTheScreenBeforeTheLineIsSent) {
   Tubo in;
   const Programa prog(in.fd[0], t.escravo(), t.escravo());
   in.fecha(0);
-  EXPECT_TRUE(t.tela().passa(na_tela(P))) << t.tela().lido();
+  EXPECT_TRUE(t.tela().passa(em_crlf(P))) << t.tela().lido();
   escreve(in.fd[1], "123.456.789-00\n");
-  EXPECT_TRUE(t.tela().passa(na_tela(NAO + P))) << t.tela().lido();
+  EXPECT_TRUE(t.tela().passa(em_crlf(NAO + P))) << t.tela().lido();
   escreve(in.fd[1], "123.456.789-09\n");
-  EXPECT_TRUE(t.tela().passa(na_tela(OK))) << t.tela().lido();
+  EXPECT_TRUE(t.tela().passa(em_crlf(OK))) << t.tela().lido();
   EXPECT_EQ(status(prog.pid), 0);
 }
 
@@ -207,11 +215,11 @@ TEST(Conversa, AMessageStartsOnANewLineOnlyAfterThePromptOnTheScreen) {
     std::string saida;  // all of standard output, when a pipe
     std::string erros;  // all of standard error, when a pipe
   };
-  const std::string aviso = "confere_digitos: nao foi possivel ler a entrada: Is a directory\n";
+  const std::string aviso = esperado::nao_leu("Is a directory");
   const Caso casos[] = {
-      {__LINE__, true, true, na_tela(P + "\n" + aviso), "", ""},
-      {__LINE__, true, false, na_tela(P + "\n"), "", aviso},
-      {__LINE__, false, true, na_tela(aviso), P, ""},
+      {__LINE__, true, true, em_crlf(P + "\n" + aviso), "", ""},
+      {__LINE__, true, false, em_crlf(P + "\n"), "", aviso},
+      {__LINE__, false, true, em_crlf(aviso), P, ""},
   };
   for (const Caso &c : casos) {
     SCOPED_TRACE(testing::Message() << "line " << c.line);
@@ -229,15 +237,6 @@ TEST(Conversa, AMessageStartsOnANewLineOnlyAfterThePromptOnTheScreen) {
   }
 }
 
-// Whether `pid` sleeps, as in a read that waits for input.
-bool dorme(pid_t pid) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string campo;
-  std::string estado;
-  stat >> campo >> campo >> estado;  // pid, (name), state
-  return estado == "S";
-}
-
 // A valid number, then the read fails before its line ends: the number was
 // never whole, and the failure is no success.
 TEST(Conversa, ReadFailingInTheMiddleOfALineIsReported) {
@@ -252,8 +251,8 @@ TEST(Conversa, ReadFailingInTheMiddleOfALineIsReported) {
   // Once the program has taken the bytes and waits for more, hang up.
   const auto ate = relogio::now() + std::chrono::seconds(5);
   int fila = 1;
-  while (relogio::now() < ate &&
-         (ioctl(t.escravo(), FIONREAD, &fila) != 0 || fila > 0 || !dorme(prog.pid)))
+  while (relogio::now() < ate && (ioctl(t.escravo(), FIONREAD, &fila) != 0 || fila > 0 ||
+                                  processo::estado(prog.pid) != 'S'))
     std::this_thread::sleep_for(5ms);
   ASSERT_EQ(fila, 0);
   std::this_thread::sleep_for(50ms);
@@ -261,9 +260,7 @@ TEST(Conversa, ReadFailingInTheMiddleOfALineIsReported) {
   lido.ate_o_fim();
   EXPECT_EQ(lido.lido(), P);
   EXPECT_EQ(status(prog.pid), 1);
-  const std::string erros = resto(prog.err.fd[0]);
-  EXPECT_NE(erros.find("nao foi possivel ler a entrada: Input/output error"), std::string::npos)
-      << erros;
+  EXPECT_EQ(resto(prog.err.fd[0]), esperado::nao_leu("Input/output error"));
 }
 
 }  // namespace

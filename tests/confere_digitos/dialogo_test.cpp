@@ -11,15 +11,16 @@
 #include <vector>
 
 #include "casos_dialogo.h"
+#include "esperado.h"
 #include "opcoes.h"
 #include "previsto.h"
 #include "processo.h"
 
 namespace {
 
-using processo::NAO;
-using processo::OK;
-using processo::P;
+using esperado::NAO;
+using esperado::OK;
+using esperado::P;
 using processo::roda;
 
 // The program, and the same given buffers so small that lines cross their edge.
@@ -130,7 +131,7 @@ TEST(Dialogo, UnwritableOutputIsNeverSuccess) {
     const processo::Resultado r = roda(c.entrada, o);
     ASSERT_TRUE(r.terminou);
     EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.erros.find("No space left on device"), std::string::npos) << r.erros;
+    EXPECT_EQ(r.erros, esperado::nao_escreveu("No space left on device"));
   }
 }
 
@@ -141,7 +142,7 @@ TEST(Dialogo, ReadErrorEndsWithoutAValidNumber) {
   ASSERT_TRUE(r.terminou);
   EXPECT_EQ(r.saida, P);
   EXPECT_EQ(r.status, 1);
-  EXPECT_NE(r.erros.find("Is a directory"), std::string::npos) << r.erros;
+  EXPECT_EQ(r.erros, esperado::nao_leu("Is a directory"));
 }
 
 TEST(Dialogo, MemoryStaysFlatOnAnEndlessLine) {
@@ -171,7 +172,8 @@ TEST(Opcoes, TheHelpIsAShortUsageInPlainText) {
 }
 
 // Answered in place of the dialogue: one stream gets the text, the other
-// nothing, and the number sent is never asked for nor read.
+// nothing, and the number sent is never asked for nor read. Help wins over the
+// version, and an argument it does not know over both, in any order.
 TEST(Opcoes, AnsweredWithoutADialogue) {
   struct Caso {
     int line;
@@ -179,28 +181,38 @@ TEST(Opcoes, AnsweredWithoutADialogue) {
     std::string saida;
     std::string erros;
     int status;
+    const char *arquivo_saida = nullptr;  // standard output to this file, not captured
   };
   const std::string versao = std::string("confere_digitos ") + VERSAO +
                              "\nLicenca MIT: pode ser usado, mudado e redistribuido livremente; "
                              "sem garantia.\n";
-  const auto desconhecido = [](const std::string &argumento) {
-    return "confere_digitos: argumento desconhecido: " + argumento +
-           " (veja confere_digitos --help)\n";
-  };
+  const std::string sem_espaco = esperado::nao_escreveu("No space left on device");
   const Caso casos[] = {
       {__LINE__, {"--help"}, texto_ajuda, "", 0},
       {__LINE__, {"-h"}, texto_ajuda, "", 0},
       {__LINE__, {"--version"}, versao, "", 0},
       {__LINE__, {"-V"}, versao, "", 0},
-      {__LINE__, {"--bogus"}, "", desconhecido("--bogus"), 64},
-      {__LINE__, {"x"}, "", desconhecido("x"), 64},
-      // Beside an option it knows, an argument it does not is still an error.
-      {__LINE__, {"-h", "--bogus"}, "", desconhecido("--bogus"), 64},
+      {__LINE__, {"-h", "-V"}, texto_ajuda, "", 0},
+      {__LINE__, {"-V", "-h"}, texto_ajuda, "", 0},
+      {__LINE__, {"--version", "--help", "-V"}, texto_ajuda, "", 0},
+      {__LINE__, {"-V", "-V"}, versao, "", 0},
+      {__LINE__, {"--bogus"}, "", esperado::desconhecido("--bogus"), 64},
+      {__LINE__, {"x"}, "", esperado::desconhecido("x"), 64},
+      // Beside an option it knows, an argument it does not is still an error,
+      // and the first such is named.
+      {__LINE__, {"-h", "--bogus"}, "", esperado::desconhecido("--bogus"), 64},
+      {__LINE__, {"--bogus", "-h"}, "", esperado::desconhecido("--bogus"), 64},
+      {__LINE__, {"-V", "--bogus"}, "", esperado::desconhecido("--bogus"), 64},
+      {__LINE__, {"-V", "-x", "-y"}, "", esperado::desconhecido("-x"), 64},
+      // An answer that cannot be written is no success.
+      {__LINE__, {"--help"}, "", sem_espaco, 2, "/dev/full"},
+      {__LINE__, {"-V"}, "", sem_espaco, 2, "/dev/full"},
   };
   for (const Caso &c : casos) {
     SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.argumentos.front());
     processo::Opcoes o;
     o.argumentos = c.argumentos;
+    o.arquivo_saida = c.arquivo_saida;
     const processo::Resultado r = roda("123.456.789-09\n", o);
     ASSERT_TRUE(r.terminou);
     EXPECT_EQ(r.saida, c.saida);

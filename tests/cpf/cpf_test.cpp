@@ -587,6 +587,9 @@ TEST(DiagnosticaCpf, SaysWhyATextIsRefused) {
       {__LINE__, "000.000.000-00", CONFERE_DIGITOS_IGUAIS},
       {__LINE__, "111.111.111-11", CONFERE_DIGITOS_IGUAIS},
       {__LINE__, "999.999.999-99", CONFERE_DIGITOS_IGUAIS},
+      // Ten equal digits and another last one: the rule takes all eleven.
+      {__LINE__, "111.111.111-12", CONFERE_SEGUNDO_DIGITO},
+      {__LINE__, "21111111111", CONFERE_PRIMEIRO_DIGITO},
       // Then the first check digit, whatever the second.
       {__LINE__, "123.456.789-19", CONFERE_PRIMEIRO_DIGITO},
       {__LINE__, "123.456.789-17", CONFERE_PRIMEIRO_DIGITO},  // the second right for it

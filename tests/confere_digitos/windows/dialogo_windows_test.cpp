@@ -110,7 +110,7 @@ void confere(const casos_dialogo::caso (&casos)[N]) {
       SCOPED_TRACE(testing::Message() << programa << ", casos_dialogo.h line " << c.line);
       Resultado r;
       ASSERT_NO_FATAL_FAILURE(roda(programa, c.entrada, r));
-      EXPECT_EQ(r.saida, casos_dialogo::em_crlf(c.saida));
+      EXPECT_EQ(r.saida, esperado::em_crlf(c.saida));
       EXPECT_EQ(r.status, static_cast<DWORD>(c.status));
       EXPECT_EQ(r.erros, "");
     }

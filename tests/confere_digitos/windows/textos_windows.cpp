@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <string>
 
-#include "casos_dialogo.h"
+#include "esperado.h"
 
 int main() {
-  const std::string s = casos_dialogo::em_crlf(casos_dialogo::P + casos_dialogo::OK);
+  const std::string s = esperado::em_crlf(esperado::P + esperado::OK);
   // Binary, or the C runtime would add carriage returns of its own.
   if (_setmode(_fileno(stdout), _O_BINARY) == -1) return 1;
   return std::fwrite(s.data(), 1, s.size(), stdout) == s.size() && std::fflush(stdout) == 0 ? 0 : 1;
