@@ -151,12 +151,12 @@ std::string Terminal::fila_de_entrada() {
   cru.c_cc[VMIN] = 0;
   cru.c_cc[VTIME] = 0;
   poe_modo(cru);
-  std::string resto;
+  std::string fila;
   char buf[256];
   ssize_t n = 0;
-  while ((n = read(escravo(), buf, sizeof buf)) > 0) resto.append(buf, static_cast<std::size_t>(n));
+  while ((n = read(escravo(), buf, sizeof buf)) > 0) fila.append(buf, static_cast<std::size_t>(n));
   poe_modo(salvo);
-  return resto;
+  return fila;
 }
 
 }  // namespace processo
