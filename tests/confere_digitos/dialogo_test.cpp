@@ -183,18 +183,16 @@ TEST(Opcoes, AnsweredWithoutADialogue) {
     int status;
     const char *arquivo_saida = nullptr;  // standard output to this file, not captured
   };
-  const std::string versao = std::string("confere_digitos ") + VERSAO +
-                             "\nLicenca MIT: pode ser usado, mudado e redistribuido livremente; "
-                             "sem garantia.\n";
+  const std::string versao = esperado::versao(VERSAO);
   const std::string sem_espaco = esperado::nao_escreveu("No space left on device");
   const Caso casos[] = {
-      {__LINE__, {"--help"}, texto_ajuda, "", 0},
-      {__LINE__, {"-h"}, texto_ajuda, "", 0},
+      {__LINE__, {"--help"}, esperado::ajuda, "", 0},
+      {__LINE__, {"-h"}, esperado::ajuda, "", 0},
       {__LINE__, {"--version"}, versao, "", 0},
       {__LINE__, {"-V"}, versao, "", 0},
-      {__LINE__, {"-h", "-V"}, texto_ajuda, "", 0},
-      {__LINE__, {"-V", "-h"}, texto_ajuda, "", 0},
-      {__LINE__, {"--version", "--help", "-V"}, texto_ajuda, "", 0},
+      {__LINE__, {"-h", "-V"}, esperado::ajuda, "", 0},
+      {__LINE__, {"-V", "-h"}, esperado::ajuda, "", 0},
+      {__LINE__, {"--version", "--help", "-V"}, esperado::ajuda, "", 0},
       {__LINE__, {"-V", "-V"}, versao, "", 0},
       {__LINE__, {"--bogus"}, "", esperado::desconhecido("--bogus"), 64},
       {__LINE__, {"x"}, "", esperado::desconhecido("x"), 64},

@@ -22,6 +22,32 @@ inline const std::string NAO = "\nCPF Invalido!";
 // refused whole.
 constexpr std::size_t linha_maxima = 255;
 
+// The answer to -h and --help, on standard output.
+inline const std::string ajuda =
+    "Uso: confere_digitos [-h | -V]\n"
+    "\n"
+    "Pede um numero de CPF, diz se e valido (\"CPF OK!\") ou nao (\"CPF Invalido!\")\n"
+    "e pede outro ate receber um valido; depois espera uma tecla no terminal.\n"
+    "O numero pode vir com ou sem pontuacao: 123.456.789-09 ou 12345678909.\n"
+    "\n"
+    "Opcoes:\n"
+    "  -h, --help     mostra esta ajuda e sai\n"
+    "  -V, --version  mostra a versao e sai\n"
+    "\n"
+    "Status de saida:\n"
+    "  0   um numero valido foi digitado\n"
+    "  1   a entrada acabou, ou nao pode ser lida, antes de um numero valido\n"
+    "  2   as respostas nao puderam ser escritas\n"
+    "  64  argumento desconhecido na linha de comando\n"
+    "\n"
+    "Manual completo: man confere_digitos\n";
+
+// The answer to -V and --version, for the project's version `numero`.
+inline std::string versao(const std::string &numero) {
+  return "confere_digitos " + numero +
+         "\nLicenca MIT: pode ser usado, mudado e redistribuido livremente; sem garantia.\n";
+}
+
 // The messages on standard error, a line each: the program's name, what
 // failed and, after a colon, the cause in the C library's words.
 inline std::string nao_escreveu(const std::string &causa) {
