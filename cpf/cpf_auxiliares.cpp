@@ -24,6 +24,17 @@ bool junta_exatos(const char *texto, int (&cpf)[digitos_cpf], int n, char *saida
   return false;
 }
 
+// The record in the punctuated form, ddd.ddd.ddd-dd; `oculta` shows the
+// fourth to the ninth digits alone, the others as '*'.
+void pontua(const int (&cpf)[digitos_cpf], char *saida, bool oculta) {
+  for (int k = 0; k < digitos_cpf; ++k) {
+    if (k == 3 || k == 6) *saida++ = '.';
+    if (k == 9) *saida++ = '-';
+    *saida++ = !oculta || (k >= 3 && k <= 8) ? caractere(cpf[k]) : '*';
+  }
+  *saida = '\0';
+}
+
 }  // namespace
 
 int calcula_digitos(const char *base, char digitos[3]) {
@@ -50,13 +61,7 @@ int compacta_cpf(const char *cpfaux, char saida[12]) {
 int formata_cpf(const char *cpfaux, char saida[15]) {
   int cpf[digitos_cpf];
   if (!junta_exatos(cpfaux, cpf, digitos_cpf, saida)) return 0;
-  char *p = saida;
-  for (int k = 0; k < digitos_cpf; ++k) {
-    if (k == 3 || k == 6) *p++ = '.';
-    if (k == 9) *p++ = '-';
-    *p++ = caractere(cpf[k]);
-  }
-  *p = '\0';
+  pontua(cpf, saida, false);
   return 1;
 }
 
@@ -67,13 +72,7 @@ int diagnostica_cpf(const char *cpfaux) { return passos_do_veredito(ou_vazio(cpf
 int mascara_cpf(const char *cpfaux, char saida[15]) {
   int cpf[digitos_cpf];
   if (!junta_exatos(cpfaux, cpf, digitos_cpf, saida)) return 0;
-  char *p = saida;
-  for (int k = 0; k < digitos_cpf; ++k) {
-    if (k == 3 || k == 6) *p++ = '.';
-    if (k == 9) *p++ = '-';
-    *p++ = k >= 3 && k <= 8 ? caractere(cpf[k]) : '*';
-  }
-  *p = '\0';
+  pontua(cpf, saida, true);
   return 1;
 }
 
