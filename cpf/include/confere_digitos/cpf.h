@@ -10,6 +10,8 @@
    stands. A null pointer for the text is taken as the empty text. An output
    must be an array of at least the size its parameter gives; it may be the
    text's own array, as the text is read whole before the output is written. */
+#include "diagnostico.h"
+
 #ifdef __cplusplus
 extern "C" {
 #endif
@@ -41,18 +43,9 @@ int compacta_cpf(const char *cpfaux, char saida[12]);
      formata_cpf("12345678909", s) == 1, s = "123.456.789-09" */
 int formata_cpf(const char *cpfaux, char saida[15]);
 
-/* Why a text is or is not a valid number: diagnostica_cpf's answers, the
-   first that applies in this order. */
-enum confere_diagnostico {
-  CONFERE_VALIDO = 0,          /* a valid number */
-  CONFERE_POUCOS_DIGITOS = 1,  /* fewer than eleven digits */
-  CONFERE_MUITOS_DIGITOS = 2,  /* more than eleven digits */
-  CONFERE_DIGITOS_IGUAIS = 3,  /* eleven equal digits */
-  CONFERE_PRIMEIRO_DIGITO = 4, /* the first check digit is wrong */
-  CONFERE_SEGUNDO_DIGITO = 5   /* the first is right, the second wrong */
-};
 
-/* Why `cpfaux` is or is not a valid number: one of the constants above.
+/* Why `cpfaux` is or is not a valid number: one of the constants of
+   diagnostico.h, never CONFERE_LETRA_NO_VERIFICADOR.
    confere_digitos(t) is 1 exactly when diagnostica_cpf(t) is CONFERE_VALIDO.
      diagnostica_cpf("123.456.789-09") == CONFERE_VALIDO
      diagnostica_cpf("123.456.789-00") == CONFERE_SEGUNDO_DIGITO */

@@ -1,0 +1,212 @@
+// The CNPJ: its characters gathered and weighted as the rules state them,
+// one function per step, and the header's functions made of those steps.
+
+#include "confere_digitos/cnpj.h"
+
+#include <cstdint>
+
+#include "confere_digitos/cpf.h"
+
+namespace {
+
+// Twelve characters, then their two check digits.
+constexpr int caracteres_cnpj = 14;
+constexpr int base_cnpj = 12;
+
+// A character's worth: its ASCII code less 48, so '0' to '9' are 0 to 9 and
+// 'A' to 'Z' 17 to 42, lowercase as uppercase; -1 for a byte that is no
+// character of the number. A table, since every byte of a text is looked up.
+struct Valores {
+  signed char v[256];
+};
+constexpr Valores faz_valores() {
+  Valores t{};
+  for (int c = 0; c < 256; ++c) t.v[c] = -1;
+  for (int c = '0'; c <= '9'; ++c) t.v[c] = static_cast<signed char>(c - '0');
+  for (int c = 'A'; c <= 'Z'; ++c) {
+    t.v[c] = static_cast<signed char>(c - '0');
+    t.v[c - 'A' + 'a'] = static_cast<signed char>(c - '0');
+  }
+  return t;
+}
+constexpr Valores valores = faz_valores();
+
+const char *ou_vazio(const char *texto) { return texto != nullptr ? texto : ""; }
+
+// The values of `texto`'s characters into `cnpj`, in order; how many, at
+// most caracteres_cnpj + 1 (enough to refuse the text, and nothing written
+// past the record).
+//   "12.abc.345/01de-35" -> 14, cnpj = {1,2,17,18,19,3,4,5,0,1,20,21,3,5}
+int junta_caracteres(const char *texto, int (&cnpj)[caracteres_cnpj]) {
+  int n = 0;
+  for (const char *p = texto; *p != '\0'; ++p) {
+    const int v = valores.v[static_cast<unsigned char>(*p)];
+    if (v < 0) continue;
+    if (n == caracteres_cnpj) return n + 1;
+    cnpj[n++] = v;
+  }
+  return n;
+}
+
+// The check digit that follows the first `n` values: weighted from the
+// right 2, 3, ..., 9 and again from 2, summed modulo 11; a remainder of 0 or
+// 1 gives 0, any other r gives 11 - r.
+//   12ABC34501DE  -> 459, remainder 8 -> 3
+//   12ABC34501DE3 -> 424, remainder 6 -> 5
+int digito_cnpj(const int (&cnpj)[caracteres_cnpj], int n) {
+  int soma = 0;
+  for (int k = 0; k < n; ++k) soma += cnpj[k] * (2 + (n - 1 - k) % 8);
+  const int resto = soma % 11;
+  return resto < 2 ? 0 : 11 - resto;
+}
+
+bool todos_iguais(const int (&cnpj)[caracteres_cnpj]) {
+  for (int k = 1; k < caracteres_cnpj; ++k)
+    if (cnpj[k] != cnpj[0]) return false;
+  return true;
+}
+
+// The verdict's steps in the order the rules give them, each refusal named.
+int passos_cnpj(const char *texto) {
+  int cnpj[caracteres_cnpj];
+  const int n = junta_caracteres(texto, cnpj);
+  if (n < caracteres_cnpj) return CONFERE_POUCOS_DIGITOS;
+  if (n > caracteres_cnpj) return CONFERE_MUITOS_DIGITOS;
+  if (todos_iguais(cnpj)) return CONFERE_DIGITOS_IGUAIS;
+  if (cnpj[12] > 9 || cnpj[13] > 9) return CONFERE_LETRA_NO_VERIFICADOR;
+  if (digito_cnpj(cnpj, 12) != cnpj[12]) return CONFERE_PRIMEIRO_DIGITO;
+  if (digito_cnpj(cnpj, 13) != cnpj[13]) return CONFERE_SEGUNDO_DIGITO;
+  return CONFERE_VALIDO;
+}
+
+char caractere(int valor) { return static_cast<char>('0' + valor); }
+
+// The values of `texto` into `cnpj`; whether there are exactly `n`. When
+// there are not, `saida` is made the empty string. The text is read whole
+// before `saida` is touched, so that the output may be the text's array.
+bool junta_exatos(const char *texto, int (&cnpj)[caracteres_cnpj], int n, char *saida) {
+  if (junta_caracteres(ou_vazio(texto), cnpj) == n) return true;
+  saida[0] = '\0';
+  return false;
+}
+
+// The fourteen characters from a root's eight and the branch 0001, with
+// their check digits.
+void completa(int (&cnpj)[caracteres_cnpj], char saida[15]) {
+  cnpj[8] = 0;
+  cnpj[9] = 0;
+  cnpj[10] = 0;
+  cnpj[11] = 1;
+  cnpj[12] = digito_cnpj(cnpj, base_cnpj);
+  cnpj[13] = digito_cnpj(cnpj, base_cnpj + 1);
+  for (int k = 0; k < caracteres_cnpj; ++k) saida[k] = caractere(cnpj[k]);
+  saida[caracteres_cnpj] = '\0';
+}
+
+// A permutation of [0, 2^(2*meio)), meio at most 32: four Feistel rounds,
+// each mixing one half into the other through a multiply-xorshift hash
+// with its own key. Fixed-width arithmetic: the same order everywhere.
+std::uint64_t embaralha(std::uint64_t x, int meio) {
+  static const std::uint64_t chaves[4] = {0x243F6A8885A308D3ULL, 0x13198A2E03707344ULL,
+                                          0xA4093822299F31D0ULL, 0x082EFA98EC4E6C89ULL};
+  const std::uint64_t metade = (std::uint64_t{1} << meio) - 1;
+  std::uint64_t esq = x >> meio;
+  std::uint64_t dir = x & metade;
+  for (const std::uint64_t chave : chaves) {
+    std::uint64_t f = (dir ^ chave) * 0x9E3779B97F4A7C15ULL;
+    f ^= f >> 29;
+    f *= 0xBF58476D1CE4E5B9ULL;
+    f ^= f >> 32;
+    const std::uint64_t novo = esq ^ (f & metade);
+    esq = dir;
+    dir = novo;
+  }
+  return (esq << meio) | dir;
+}
+
+// 36^8 roots of letters and digits, 10^8 of digits alone.
+constexpr std::uint64_t raizes_alfanumericas = 2821109907456ULL;
+constexpr std::uint64_t raizes_numericas = 100000000ULL;
+
+bool tem_letra(std::uint64_t raiz) {
+  for (int k = 0; k < 8; ++k, raiz /= 36)
+    if (raiz % 36 >= 10) return true;
+  return false;
+}
+
+}  // namespace
+
+int confere_cnpj(const char *cnpjaux) {
+  return passos_cnpj(ou_vazio(cnpjaux)) == CONFERE_VALIDO ? 1 : 0;
+}
+
+int diagnostica_cnpj(const char *cnpjaux) { return passos_cnpj(ou_vazio(cnpjaux)); }
+
+int calcula_digitos_cnpj(const char *base, char digitos[3]) {
+  int cnpj[caracteres_cnpj];
+  if (!junta_exatos(base, cnpj, base_cnpj, digitos)) return 0;
+  // The second check digit weighs the first as well.
+  cnpj[12] = digito_cnpj(cnpj, base_cnpj);
+  digitos[0] = caractere(cnpj[12]);
+  digitos[1] = caractere(digito_cnpj(cnpj, base_cnpj + 1));
+  digitos[2] = '\0';
+  return 1;
+}
+
+int compacta_cnpj(const char *cnpjaux, char saida[15]) {
+  int cnpj[caracteres_cnpj];
+  if (!junta_exatos(cnpjaux, cnpj, caracteres_cnpj, saida)) return 0;
+  for (int k = 0; k < caracteres_cnpj; ++k) saida[k] = caractere(cnpj[k]);
+  saida[caracteres_cnpj] = '\0';
+  return 1;
+}
+
+//   12ABC34501DE35 -> 12.ABC.345/01DE-35
+int formata_cnpj(const char *cnpjaux, char saida[19]) {
+  int cnpj[caracteres_cnpj];
+  if (!junta_exatos(cnpjaux, cnpj, caracteres_cnpj, saida)) return 0;
+  for (int k = 0; k < caracteres_cnpj; ++k) {
+    if (k == 2 || k == 5) *saida++ = '.';
+    if (k == 8) *saida++ = '/';
+    if (k == 12) *saida++ = '-';
+    *saida++ = caractere(cnpj[k]);
+  }
+  *saida = '\0';
+  return 1;
+}
+
+// The seed picks a root through a fixed permutation, so that neighbouring
+// seeds give roots far apart and different seeds different roots. Roots of
+// digits: the seed's place among the 10^8 roots, permuted over 2^28 and
+// walked on until it is one. Alphanumeric roots: the seed, 32 bits of it, is
+// put among the roots that start with 'A', which all have a letter; the
+// permutation over 2^42 is walked on until it gives a root with a letter
+// (cycle walking keeps it a permutation of those roots).
+int gera_cnpj(unsigned long semente, int alfanumerico, char saida[15]) {
+  int cnpj[caracteres_cnpj];
+  if (alfanumerico == 0) {
+    std::uint64_t raiz = semente % raizes_numericas;
+    do {
+      raiz = embaralha(raiz, 14);
+    } while (raiz >= raizes_numericas);
+    for (int k = 7; k >= 0; --k, raiz /= 10) cnpj[k] = static_cast<int>(raiz % 10);
+  } else {
+    constexpr std::uint64_t primeira_letra = 10ULL * 78364164096ULL;  // 'A' then 36^7
+    std::uint64_t raiz = primeira_letra + (semente & 0xFFFFFFFFUL);
+    do {
+      raiz = embaralha(raiz, 21);
+    } while (raiz >= raizes_alfanumericas || !tem_letra(raiz));
+    for (int k = 7; k >= 0; --k, raiz /= 36) {
+      const int d = static_cast<int>(raiz % 36);
+      cnpj[k] = d < 10 ? d : d - 10 + ('A' - '0');
+    }
+  }
+  completa(cnpj, saida);
+  return 1;
+}
+
+int tipo_documento(const char *texto) {
+  if (confere_digitos(texto) == 1) return CONFERE_CPF;
+  if (confere_cnpj(texto) == 1) return CONFERE_CNPJ;
+  return 0;
+}
