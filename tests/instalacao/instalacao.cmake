@@ -48,6 +48,8 @@ if(ETAPA STREQUAL "instala")
       ${BINDIR}/confere_digitos
       ${BINDIR}/confere_lote
       ${INCLUDEDIR}/confere_digitos/cpf.h
+      ${INCLUDEDIR}/confere_digitos/cnpj.h
+      ${INCLUDEDIR}/confere_digitos/diagnostico.h
       ${LIBDIR}/libconfere_digitos.a
       ${cmake}Config.cmake
       ${cmake}ConfigVersion.cmake
