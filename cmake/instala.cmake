@@ -14,15 +14,17 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 # other languages into the build tree's man/<language>/ (man/CMakeLists.txt).
 # pacotes.cmake lays them down gzipped in that component's package.
 set(paginas_programa confere_digitos.1 confere_lote.1)
-set(paginas_dev confere_digitos.3)
+set(paginas_dev confere_digitos.3 confere_cnpj.3)
 # The PostgreSQL extension's page: plain, installed with the rest; in the
 # package, with the extension.
 set(paginas_postgresql confere_digitos.7)
-# The dev page's other names, one for each other function of the header, so
+# Each dev page's other names, one for each other function of its header, so
 # that `man formata_cpf` finds it in either language: plain, pages that read
 # it (below); in the package, links to it (pacotes.cmake).
-set(apelidos_dev calcula_digitos.3 compacta_cpf.3 formata_cpf.3 diagnostica_cpf.3 mascara_cpf.3
-                 gera_cpf.3 regiao_cpf.3)
+set(apelidos_confere_digitos.3 calcula_digitos.3 compacta_cpf.3 formata_cpf.3 diagnostica_cpf.3
+                               mascara_cpf.3 gera_cpf.3 regiao_cpf.3)
+set(apelidos_confere_cnpj.3 diagnostica_cnpj.3 calcula_digitos_cnpj.3 compacta_cnpj.3 formata_cnpj.3
+                            gera_cnpj.3 tipo_documento.3)
 
 # Each component's pages as [language/]name.N, every language of each.
 foreach(componente programa dev postgresql)
@@ -109,7 +111,7 @@ foreach(componente programa dev postgresql)
     cmake_path(GET destino FILENAME secao)
     cmake_path(GET pagina FILENAME nome)
     cmake_path(GET pagina PARENT_PATH lingua)
-    foreach(apelido IN LISTS apelidos_${componente})
+    foreach(apelido IN LISTS apelidos_${nome})
       cmake_path(APPEND PROJECT_BINARY_DIR man ${lingua} ${apelido} OUTPUT_VARIABLE so)
       file(CONFIGURE OUTPUT ${so} CONTENT ".so ${secao}/${nome}\n")
       install(FILES ${so} DESTINATION ${destino} COMPONENT direto)

@@ -47,8 +47,9 @@ foreach(componente IN LISTS componentes)
     # `.so` pages; installed as links.
     cmake_path(GET gz FILENAME nome_gz)
     cmake_path(GET gz PARENT_PATH pasta)
+    cmake_path(GET pagina FILENAME nome)
     file(MAKE_DIRECTORY ${pasta})
-    foreach(apelido IN LISTS apelidos_${componente})
+    foreach(apelido IN LISTS apelidos_${nome})
       file(CREATE_LINK ${nome_gz} ${pasta}/${apelido}.gz SYMBOLIC)
       install(FILES ${pasta}/${apelido}.gz DESTINATION ${destino} COMPONENT ${componente}
               EXCLUDE_FROM_ALL)

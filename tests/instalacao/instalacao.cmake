@@ -62,6 +62,8 @@ if(ETAPA STREQUAL "instala")
       ${MANDIR}/pt_BR/man1/confere_lote.1
       ${MANDIR}/man3/confere_digitos.3
       ${MANDIR}/pt_BR/man3/confere_digitos.3
+      ${MANDIR}/man3/confere_cnpj.3
+      ${MANDIR}/pt_BR/man3/confere_cnpj.3
       ${MANDIR}/man7/confere_digitos.7
       ${MANDIR}/pt_BR/man7/confere_digitos.7
       ${DOCDIR}/LICENSE
@@ -72,7 +74,8 @@ if(ETAPA STREQUAL "instala")
   # The check's page by the name of each other function too.
   foreach(pasta man3 pt_BR/man3)
     foreach(funcao calcula_digitos compacta_cpf formata_cpf diagnostica_cpf mascara_cpf gera_cpf
-                   regiao_cpf)
+                   regiao_cpf diagnostica_cnpj calcula_digitos_cnpj compacta_cnpj formata_cnpj
+                   gera_cnpj tipo_documento)
       list(APPEND esperados ${MANDIR}/${pasta}/${funcao}.3)
     endforeach()
   endforeach()
