@@ -20,14 +20,6 @@ PG_MODULE_MAGIC;
    every CPF written in any usual way, to the stack. */
 #define CURTO 64
 
-/* diagnostica_cpf's answers as words, in the order of its constants. */
-static const char *const palavras[] = {"valido",         "poucos_digitos",  "muitos_digitos",
-                                       "digitos_iguais", "primeiro_digito", "segundo_digito"};
-
-static const char *palavra(int diagnostico) {
-  return diagnostico >= 0 && diagnostico <= CONFERE_SEGUNDO_DIGITO ? palavras[diagnostico] : "?";
-}
-
 /* A text's bytes as the NUL-terminated string the check reads: in `curto`
    when they fit, in the call's memory otherwise. A text holds no NUL. */
 static const char *texto_c(const text *t, char curto[CURTO]) {
@@ -64,7 +56,7 @@ static int64 cpf_de(const char *s) {
   if (diagnostico != CONFERE_VALIDO)
     ereport(ERROR, (errcode(ERRCODE_INVALID_TEXT_REPRESENTATION),
                     errmsg("sintaxe de entrada invalida para o tipo cpf: \"%s\"", s),
-                    errdetail("diagnostico_cpf: %s", palavra(diagnostico))));
+                    errdetail("diagnostica_cpf: %s", nome_diagnostico(diagnostico))));
   return valor_de(s);
 }
 
@@ -95,7 +87,7 @@ Datum cpf_recv(PG_FUNCTION_ARGS) {
   if (!confere_digitos(d))
     ereport(ERROR, (errcode(ERRCODE_INVALID_BINARY_REPRESENTATION),
                     errmsg("valor binario invalido para o tipo cpf: %s", d),
-                    errdetail("diagnostico_cpf: %s", palavra(diagnostica_cpf(d)))));
+                    errdetail("diagnostica_cpf: %s", nome_diagnostico(diagnostica_cpf(d)))));
   PG_RETURN_INT64(v);
 }
 

@@ -59,7 +59,7 @@ static const char *le_texto(sqlite3_context *ctx, sqlite3_value *valor,
   {
     char mensagem[160];
     sqlite3_snprintf((int)sizeof mensagem, mensagem,
-                     "%s(): um CPF e um texto ou um INTEGER nao negativo, nao %s", f->nome,
+                     "%s(): um CPF deve ser um texto ou um INTEGER nao negativo, nao %s", f->nome,
                      tipo == SQLITE_INTEGER ? "um INTEGER negativo"
                      : tipo == SQLITE_FLOAT ? "um REAL"
                                             : "um BLOB");
@@ -93,13 +93,11 @@ static void sql_confere_digitos(sqlite3_context *ctx, int argc, sqlite3_value **
 }
 
 static void sql_diagnostica_cpf(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
-  /* By the constants' values. */
-  static const char *const nomes[] = {"valido",         "poucos_digitos",  "muitos_digitos",
-                                      "digitos_iguais", "primeiro_digito", "segundo_digito"};
   char numero[TAMANHO_INTEIRO];
   const char *texto = le_texto(ctx, argv[0], numero);
   (void)argc;
-  if (texto != NULL) sqlite3_result_text(ctx, nomes[diagnostica_cpf(texto)], -1, SQLITE_STATIC);
+  if (texto != NULL)
+    sqlite3_result_text(ctx, nome_diagnostico(diagnostica_cpf(texto)), -1, SQLITE_STATIC);
 }
 
 /* compacta_cpf, formata_cpf, mascara_cpf, calcula_digitos: the text their C
@@ -145,7 +143,7 @@ static void sql_gera_cpf(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
     }
     if (tipo != SQLITE_INTEGER || (k == 0 && sqlite3_value_int64(argv[k]) < 0)) {
       sqlite3_result_error(ctx,
-                           k == 0 ? "gera_cpf(): a semente e um INTEGER nao negativo"
+                           k == 0 ? "gera_cpf(): a semente deve ser um INTEGER nao negativo"
                                   : "gera_cpf(): a regiao e um INTEGER, de 0 a 10",
                            -1);
       return;
