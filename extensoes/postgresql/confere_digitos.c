@@ -12,6 +12,8 @@
 /* The check. */
 #include <confere_digitos/cpf.h>
 
+#include "cpf_interno.h"
+
 PG_MODULE_MAGIC;
 
 /* The largest value of the type: eleven nines. */
@@ -155,7 +157,8 @@ Datum confere_digitos_texto(PG_FUNCTION_ARGS) {
 PG_FUNCTION_INFO_V1(diagnostica_cpf_texto);
 Datum diagnostica_cpf_texto(PG_FUNCTION_ARGS) {
   char curto[CURTO];
-  PG_RETURN_TEXT_P(cstring_to_text(palavra(diagnostica_cpf(texto_c(PG_GETARG_TEXT_PP(0), curto)))));
+  PG_RETURN_TEXT_P(
+      cstring_to_text(nome_diagnostico(diagnostica_cpf(texto_c(PG_GETARG_TEXT_PP(0), curto)))));
 }
 
 /* The functions that write a text: NULL where the C function answers 0. */
@@ -211,7 +214,7 @@ static Datum gera(FunctionCallInfo fcinfo, int32 regiao) {
     ereport(ERROR, (errcode(ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE),
                     errmsg("gera_cpf: semente negativa: " INT64_FORMAT, semente)));
   if (regiao < 0 || regiao > 10) PG_RETURN_NULL();
-  semente %= regiao == 0 ? 999999990 : 99999999;
+  semente %= (int64)(regiao == 0 ? CONFERE_BASES_CPF : CONFERE_BASES_REGIAO);
   gera_cpf((unsigned long)semente, regiao, saida);
   PG_RETURN_INT64(valor_de(saida));
 }

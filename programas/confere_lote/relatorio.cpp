@@ -5,14 +5,15 @@
 #include <string_view>
 
 #include "confere_digitos/cpf.h"
+#include "cpf_interno.h"
 
 void mascara(const char *texto, std::size_t n, char *destino) {
-  int digito = 0;
+  int digito = 0;  // the digits before this byte
   for (std::size_t i = 0; i < n; ++i) {
     const char c = texto[i];
     const bool e_digito = c >= '0' && c <= '9';
+    destino[i] = e_digito && digito_visivel(digito) == 0 ? '*' : c;
     if (e_digito) ++digito;
-    destino[i] = e_digito && (digito < 4 || digito > 9) ? '*' : c;
   }
 }
 

@@ -169,6 +169,28 @@ TEST_F(Extensao, ReadsLongTexts) {
   EXPECT_FALSE(consulta("SELECT compacta_cpf(?1)", &digitos).texto.has_value());
 }
 
+// Around the length of the block that a short text is copied into, 15 to
+// 17 bytes: each judged whole, and nothing written past the block.
+TEST_F(Extensao, JudgesTextsAroundTheBlocksLength) {
+  struct CasoBloco {
+    int line;
+    std::string texto;
+    const char *confere;
+  };
+  const CasoBloco casos_bloco[] = {
+      {__LINE__, " 123.456.789-09", "1"},
+      {__LINE__, "  123.456.789-09", "1"},
+      {__LINE__, "   123.456.789-09", "1"},
+      {__LINE__, " 123.456.789-00", "0"},
+      {__LINE__, "  123.456.789-00", "0"},
+      {__LINE__, "   123.456.789-00", "0"},
+  };
+  for (const CasoBloco &c : casos_bloco) {
+    SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.texto.size() << " bytes");
+    EXPECT_EQ(consulta("SELECT confere_digitos(?1)", &c.texto).texto, c.confere);
+  }
+}
+
 // Deterministic and innocuous: in a CHECK, a generated column and an
 // index, with the schema not trusted.
 TEST_F(Extensao, StandsInTheSchema) {
