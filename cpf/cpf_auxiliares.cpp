@@ -30,7 +30,7 @@ void pontua(const int (&cpf)[digitos_cpf], char *saida, bool oculta) {
   for (int k = 0; k < digitos_cpf; ++k) {
     if (k == 3 || k == 6) *saida++ = '.';
     if (k == 9) *saida++ = '-';
-    *saida++ = !oculta || (k >= 3 && k <= 8) ? caractere(cpf[k]) : '*';
+    *saida++ = !oculta || digito_visivel(k) != 0 ? caractere(cpf[k]) : '*';
   }
   *saida = '\0';
 }
@@ -75,6 +75,8 @@ int mascara_cpf(const char *cpfaux, char saida[15]) {
   pontua(cpf, saida, true);
   return 1;
 }
+
+int digito_visivel(int posicao) { return posicao >= 3 && posicao <= 8 ? 1 : 0; }
 
 // The states by the ninth digit, 0 first.
 const char *regiao_cpf(const char *cpfaux) {

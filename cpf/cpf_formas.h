@@ -1,18 +1,16 @@
 #pragma once
 
-// The check's side that its own callers see, beside the public header: its
-// two forms, which the tests and the fuzzer hold to each other on every text,
-// the block it reads, which a caller can lay a text out in, and the plain
-// routine's steps, which the other functions of the header are made of.
+// The check's side that its own tests see, beside the public header and the
+// internal one: its two forms, which the tests and the fuzzer hold to each
+// other on every text, and the plain routine's steps, which the other
+// functions of the header are made of.
 
 #include <cstddef>
 
-// The digits of a CPF number: nine, then their two check digits.
-inline constexpr int digitos_cpf = 11;
+#include "cpf_interno.h"
 
-// The SSE2 form reads its text in blocks of this many bytes, aligned on as
-// many: a text laid out in one such block is read with one load.
-inline constexpr std::size_t bloco = 16;
+inline constexpr int digitos_cpf = CONFERE_DIGITOS_CPF;
+inline constexpr std::size_t bloco = CONFERE_BLOCO;
 
 // The reference: the rules step by step, with their weights. Every machine
 // can take it. It is whether passos_do_veredito finds the text valid.

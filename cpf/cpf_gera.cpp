@@ -38,6 +38,10 @@ bool e_igual(const Faixa &faixa, unsigned long x) {
 
 }  // namespace
 
+// The counts that callers take seeds modulo, as the ranges below give them.
+static_assert(CONFERE_BASES_CPF == 1000000000UL - 10, "all nine-digit bases but ten");
+static_assert(CONFERE_BASES_REGIAO == 100000000UL - 1, "eight free digits, but one");
+
 // The seed's base: its place among the allowed bases, taken through the
 // permutation, which walks on past whatever is not allowed (cycle walking:
 // still a permutation of the allowed bases).

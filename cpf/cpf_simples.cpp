@@ -41,12 +41,12 @@ int digito_verificador(const int (&cpf)[digitos_cpf], int n) {
   return resto < 2 ? 0 : 11 - resto;
 }
 
+namespace {
+
 // The one chain of the verdict's steps, in the order the rules give them,
 // each refusal named: the count first, then the repetition, then the check
-// digits in turn.
-int passos_do_veredito(const char *texto) {
-  int cpf[digitos_cpf];
-  const int n = junta_digitos(texto, cpf);
+// digits in turn, on the record of `n` digits' first eleven.
+int passos_dos_digitos(const int (&cpf)[digitos_cpf], unsigned long long n) {
   if (n < digitos_cpf) return CONFERE_POUCOS_DIGITOS;
   if (n > digitos_cpf) return CONFERE_MUITOS_DIGITOS;
   if (digitos_iguais(cpf)) return CONFERE_DIGITOS_IGUAIS;
@@ -55,6 +55,21 @@ int passos_do_veredito(const char *texto) {
   // now.
   if (digito_verificador(cpf, 10) != cpf[10]) return CONFERE_SEGUNDO_DIGITO;
   return CONFERE_VALIDO;
+}
+
+}  // namespace
+
+int passos_do_veredito(const char *texto) {
+  int cpf[digitos_cpf];
+  const int n = junta_digitos(texto, cpf);
+  return passos_dos_digitos(cpf, static_cast<unsigned long long>(n));
+}
+
+int diagnostica_digitos(const char *primeiros, unsigned long long quantos) {
+  int cpf[digitos_cpf] = {};
+  if (quantos == digitos_cpf)
+    for (int k = 0; k < digitos_cpf; ++k) cpf[k] = primeiros[k] - '0';
+  return passos_dos_digitos(cpf, quantos);
 }
 
 int confere_simples(const char *cpfaux) {

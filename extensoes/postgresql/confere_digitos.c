@@ -12,6 +12,8 @@
 /* The check. */
 #include <confere_digitos/cpf.h>
 
+#include "cpf_interno.h"
+
 PG_MODULE_MAGIC;
 
 /* The largest value of the type: eleven nines. */
@@ -19,14 +21,6 @@ PG_MODULE_MAGIC;
 /* A text longer than this is copied to the heap for the check; shorter ones,
    every CPF written in any usual way, to the stack. */
 #define CURTO 64
-
-/* diagnostica_cpf's answers as words, in the order of its constants. */
-static const char *const palavras[] = {"valido",         "poucos_digitos",  "muitos_digitos",
-                                       "digitos_iguais", "primeiro_digito", "segundo_digito"};
-
-static const char *palavra(int diagnostico) {
-  return diagnostico >= 0 && diagnostico <= CONFERE_SEGUNDO_DIGITO ? palavras[diagnostico] : "?";
-}
 
 /* A text's bytes as the NUL-terminated string the check reads: in `curto`
    when they fit, in the call's memory otherwise. A text holds no NUL. */
@@ -64,7 +58,7 @@ static int64 cpf_de(const char *s) {
   if (diagnostico != CONFERE_VALIDO)
     ereport(ERROR, (errcode(ERRCODE_INVALID_TEXT_REPRESENTATION),
                     errmsg("sintaxe de entrada invalida para o tipo cpf: \"%s\"", s),
-                    errdetail("diagnostico_cpf: %s", palavra(diagnostico))));
+                    errdetail("diagnostica_cpf: %s", nome_diagnostico(diagnostico))));
   return valor_de(s);
 }
 
@@ -95,7 +89,7 @@ Datum cpf_recv(PG_FUNCTION_ARGS) {
   if (!confere_digitos(d))
     ereport(ERROR, (errcode(ERRCODE_INVALID_BINARY_REPRESENTATION),
                     errmsg("valor binario invalido para o tipo cpf: %s", d),
-                    errdetail("diagnostico_cpf: %s", palavra(diagnostica_cpf(d)))));
+                    errdetail("diagnostica_cpf: %s", nome_diagnostico(diagnostica_cpf(d)))));
   PG_RETURN_INT64(v);
 }
 
@@ -163,7 +157,8 @@ Datum confere_digitos_texto(PG_FUNCTION_ARGS) {
 PG_FUNCTION_INFO_V1(diagnostica_cpf_texto);
 Datum diagnostica_cpf_texto(PG_FUNCTION_ARGS) {
   char curto[CURTO];
-  PG_RETURN_TEXT_P(cstring_to_text(palavra(diagnostica_cpf(texto_c(PG_GETARG_TEXT_PP(0), curto)))));
+  PG_RETURN_TEXT_P(
+      cstring_to_text(nome_diagnostico(diagnostica_cpf(texto_c(PG_GETARG_TEXT_PP(0), curto)))));
 }
 
 /* The functions that write a text: NULL where the C function answers 0. */
@@ -219,7 +214,7 @@ static Datum gera(FunctionCallInfo fcinfo, int32 regiao) {
     ereport(ERROR, (errcode(ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE),
                     errmsg("gera_cpf: semente negativa: " INT64_FORMAT, semente)));
   if (regiao < 0 || regiao > 10) PG_RETURN_NULL();
-  semente %= regiao == 0 ? 999999990 : 99999999;
+  semente %= (int64)(regiao == 0 ? CONFERE_BASES_CPF : CONFERE_BASES_REGIAO);
   gera_cpf((unsigned long)semente, regiao, saida);
   PG_RETURN_INT64(valor_de(saida));
 }

@@ -14,6 +14,7 @@
 
 #include "confere_digitos/cnpj.h"
 #include "confere_digitos/cpf.h"
+#include "cpf_interno.h"
 
 SQLITE_EXTENSION_INIT1
 
@@ -87,7 +88,7 @@ static const char *le_texto(sqlite3_context *ctx, sqlite3_value *valor,
    checked from an aligned copy, which the check reads with one load,
    wherever SQLite holds the text. */
 static void sql_confere_digitos(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
-  _Alignas(16) char bloco[16];
+  _Alignas(CONFERE_BLOCO) char bloco[CONFERE_BLOCO];
   const char *texto;
   int n;
   (void)argc;
@@ -183,7 +184,7 @@ static void sql_gera_cpf(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
     }
     if (tipo != SQLITE_INTEGER || (k == 0 && sqlite3_value_int64(argv[k]) < 0)) {
       sqlite3_result_error(ctx,
-                           k == 0 ? "gera_cpf(): a semente e um INTEGER nao negativo"
+                           k == 0 ? "gera_cpf(): a semente deve ser um INTEGER nao negativo"
                                   : "gera_cpf(): a regiao e um INTEGER, de 0 a 10",
                            -1);
       return;
@@ -197,7 +198,7 @@ static void sql_gera_cpf(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
   }
   /* The seed is taken modulo the count of bases here, on 64 bits, so that a
      seed past 32 bits gives the same number where an unsigned long has 32. */
-  semente %= regiao == 0 ? 999999990 : 99999999;
+  semente %= (sqlite3_int64)(regiao == 0 ? CONFERE_BASES_CPF : CONFERE_BASES_REGIAO);
   gera_cpf((unsigned long)semente, (int)regiao, saida);
   sqlite3_result_text(ctx, saida, -1, SQLITE_TRANSIENT);
 }
@@ -218,8 +219,8 @@ static void sql_gera_cnpj(sqlite3_context *ctx, int argc, sqlite3_value **argv) 
     }
     if (tipo != SQLITE_INTEGER || (k == 0 && sqlite3_value_int64(argv[k]) < 0)) {
       sqlite3_result_error(ctx,
-                           k == 0 ? "gera_cnpj(): a semente e um INTEGER nao negativo"
-                                  : "gera_cnpj(): alfanumerico e um INTEGER, 0 ou 1",
+                           k == 0 ? "gera_cnpj(): a semente deve ser um INTEGER nao negativo"
+                                  : "gera_cnpj(): alfanumerico deve ser um INTEGER, 0 ou 1",
                            -1);
       return;
     }

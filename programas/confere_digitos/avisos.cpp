@@ -1,28 +1,26 @@
 #include "avisos.h"
 
-#include <cstdio>
-
+#include "comum.h"
 #include "es.h"
 
 namespace {
 
 void escreve_aviso(const char *inicio, aviso a, const char *detalhe) {
-  constexpr char nome[] = "confere_digitos";
   switch (a) {
     case aviso::nenhum:
       return;
     case aviso::argumento:
-      std::fprintf(stderr, "%s%s: argumento desconhecido: %s (veja %s --help)\n", inicio, nome,
-                   detalhe, nome);
+      diz(inicio, nome_programa, "argumento desconhecido: %s (veja %s --help)", detalhe,
+          nome_programa);
       return;
     case aviso::escrita:
-      std::fprintf(stderr, "%s%s: nao foi possivel escrever a saida: %s\n", inicio, nome, detalhe);
+      diz_sem_saida(inicio, nome_programa, detalhe);
       return;
     case aviso::leitura:
-      std::fprintf(stderr, "%s%s: nao foi possivel ler a entrada: %s\n", inicio, nome, detalhe);
+      diz(inicio, nome_programa, "nao foi possivel ler a entrada: %s", detalhe);
       return;
     case aviso::terminal:
-      std::fprintf(stderr, "%s%s: erro no terminal: %s\n", inicio, nome, detalhe);
+      diz(inicio, nome_programa, "erro no terminal: %s", detalhe);
       return;
   }
 }

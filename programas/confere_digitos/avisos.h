@@ -4,6 +4,8 @@
 // its messages on standard error, each "confere_digitos: ", its words and a
 // line feed, and how the screen's last line ends after the dialogue.
 
+inline constexpr char nome_programa[] = "confere_digitos";
+
 // The program's descriptors: the dialogue's output, and standard error's,
 // on which stdio's stderr writes the messages.
 struct tela {

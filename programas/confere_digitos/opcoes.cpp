@@ -2,10 +2,6 @@
 
 #include <cstring>
 
-#ifndef CONFERE_VERSAO
-#error "CONFERE_VERSAO, the project's version, comes from the build"
-#endif
-
 pedido le_opcoes(int argc, const char *const argv[], const char **errado) {
   pedido p = pedido::dialogo;
   for (int i = 1; i < argc; ++i) {
@@ -25,7 +21,7 @@ pedido le_opcoes(int argc, const char *const argv[], const char **errado) {
 const char texto_ajuda[] =
     "Uso: confere_digitos [-h | -V]\n"
     "\n"
-    "Pede um numero de CPF, diz se e valido (\"CPF OK!\") ou nao (\"CPF Invalido!\")\n"
+    "Pede um numero de CPF, responde \"CPF OK!\" ao valido ou \"CPF Invalido!\",\n"
     "e pede outro ate receber um valido; depois espera uma tecla no terminal.\n"
     "O numero pode vir com ou sem pontuacao: 123.456.789-09 ou 12345678909.\n"
     "\n"
@@ -40,8 +36,3 @@ const char texto_ajuda[] =
     "  64  argumento desconhecido na linha de comando\n"
     "\n"
     "Manual completo: man confere_digitos\n";
-
-const char texto_versao[] =
-    "confere_digitos " CONFERE_VERSAO
-    "\n"
-    "Licenca MIT: pode ser usado, mudado e redistribuido livremente; sem garantia.\n";

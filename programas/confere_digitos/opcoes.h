@@ -16,4 +16,3 @@ pedido le_opcoes(int argc, const char *const argv[], const char **errado);
 
 // The texts that answer the options, in the dialogue's Portuguese.
 extern const char texto_ajuda[];
-extern const char texto_versao[];

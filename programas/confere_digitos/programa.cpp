@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "avisos.h"
+#include "comum.h"
 #include "console.h"
 #include "dialogo.h"
 #include "es.h"
@@ -15,24 +16,15 @@ namespace {
 constexpr int fd_entrada = 0;
 constexpr tela padrao{1, 2};
 
-// The answer to -h or -V, on standard output.
-int mostra(const char *texto) {
-  if (std::fputs(texto, stdout) < 0 || std::fflush(stdout) != 0) {
-    avisa(aviso::escrita, std::strerror(errno));
-    return status_erro_saida;
-  }
-  return status_ok;
-}
-
 }  // namespace
 
 int confere(int argc, const char *const argv[], const memoria &m) {
   const char *errado = nullptr;
   switch (le_opcoes(argc, argv, &errado)) {
     case pedido::ajuda:
-      return mostra(texto_ajuda);
+      return responde(nome_programa, texto_ajuda);
     case pedido::versao:
-      return mostra(texto_versao);
+      return responde_versao(nome_programa);
     case pedido::invalido:
       avisa(aviso::argumento, errado);
       return status_uso;

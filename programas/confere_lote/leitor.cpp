@@ -36,17 +36,8 @@ void junta(leitor &l, const char *de, const char *ate) {
 }
 
 registro fecha_registro(leitor &l, std::uint64_t linha) {
-  // The check's own rules: the digit count decides first, and only eleven
-  // digits are looked at further, wherever they stood.
-  int motivo = CONFERE_POUCOS_DIGITOS;
-  if (l.digitos > digitos_cpf) {
-    motivo = CONFERE_MUITOS_DIGITOS;
-  } else if (l.digitos == digitos_cpf) {
-    char onze[digitos_cpf + 1];
-    std::memcpy(onze, l.primeiros, digitos_cpf);
-    onze[digitos_cpf] = '\0';
-    motivo = diagnostica_cpf(onze);
-  }
+  // The library judges what is kept: the count and the first eleven digits.
+  const int motivo = diagnostica_digitos(l.primeiros, l.digitos);
   const registro r{linha, l.texto, l.tamanho < max_mostrado ? l.tamanho : max_mostrado,
                    l.tamanho > max_mostrado, motivo};
   l.aberto = false;
@@ -80,25 +71,16 @@ passo passo_csv(leitor::estado &onde, char c, char separador) {
 
 bool julga_curta(const char *de, std::size_t n, char (&cpf)[bloco], int &motivo) {
 #if defined(__SSE2__)
-  // Sixteen lanes of all ones, then zeros: read from 16 - n on, the lanes of
-  // the line's n bytes are ones.
-  alignas(bloco) static constexpr unsigned char uns[2 * bloco] = {
-      0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
-      0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
-  const __m128i linha = _mm_loadu_si128(reinterpret_cast<const __m128i *>(de));
-  const __m128i ate_o_fim = _mm_loadu_si128(reinterpret_cast<const __m128i *>(uns + bloco - n));
   // A NUL would end the check's text early, a CR is no part of it.
+  const __m128i linha = _mm_loadu_si128(reinterpret_cast<const __m128i *>(de));
   const __m128i estranhos = _mm_or_si128(_mm_cmpeq_epi8(linha, _mm_setzero_si128()),
                                          _mm_cmpeq_epi8(linha, _mm_set1_epi8('\r')));
-  if (_mm_movemask_epi8(_mm_and_si128(estranhos, ate_o_fim)) != 0) return false;
-  // One store, which the check's load then takes whole.
-  _mm_store_si128(reinterpret_cast<__m128i *>(cpf), _mm_and_si128(linha, ate_o_fim));
+  if (_mm_movemask_epi8(_mm_and_si128(estranhos, faixas_ate(n))) != 0) return false;
 #else
   for (std::size_t i = 0; i < n; ++i)
     if (de[i] == '\0' || de[i] == '\r') return false;
-  std::memcpy(cpf, de, n);
-  cpf[n] = '\0';
 #endif
+  copia_curta(de, n, cpf);
   motivo = confere_digitos(cpf) != 0 ? CONFERE_VALIDO : diagnostica_cpf(cpf);
   return true;
 }

@@ -10,11 +10,16 @@
 #include <cstdint>
 #include <cstring>
 
-#include "cpf_formas.h"
+#include "cpf_interno.h"
 
 // The bytes of a record's text that are kept to be shown; a longer text is
 // shown cut.
 inline constexpr std::size_t max_mostrado = 255;
+
+// The check's block, in which a short line is judged in place, and the
+// digits of a number.
+inline constexpr std::size_t bloco = CONFERE_BLOCO;
+inline constexpr int digitos_cpf = CONFERE_DIGITOS_CPF;
 
 // Which records, set once from the command line.
 struct regras_leitor {

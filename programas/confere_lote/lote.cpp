@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "arquivo.h"
+#include "avisos_lote.h"
 #include "confere_digitos/cpf.h"
 #include "es.h"
 #include "leitor.h"
@@ -24,18 +25,13 @@ struct contas {
   bool erro;
 };
 
-void avisa(const char *arquivo, const char *o_que, int erro) {
-  std::fprintf(stderr, "confere_lote: %s: nao foi possivel %s: %s\n", arquivo, o_que,
-               std::strerror(erro));
-}
-
 // One input, from its start to its end or to a failed read. A record that a
 // failed read cuts off is not judged: it was not read whole.
 void confere_um(const opcoes_lote &o, const memoria_lote &memoria, const char *nome, contas &c) {
   const bool padrao = std::strcmp(nome, "-") == 0;
   const int fd = padrao ? 0 : abre_arquivo(nome);
   if (fd < 0) {
-    avisa(nome, "abrir", -fd);
+    avisa_arquivo(nome, falha_arquivo::abrir, -fd);
     c.erro = true;
     return;
   }
@@ -52,7 +48,7 @@ void confere_um(const opcoes_lote &o, const memoria_lote &memoria, const char *n
   trecho t{};
   while (proximo_bloco(e, t)) alimenta(l, t.bytes, t.bytes + t.n, trata);
   if (e.erro != 0) {
-    avisa(nome, "ler", e.erro);
+    avisa_arquivo(nome, falha_arquivo::ler, e.erro);
     c.erro = true;
   } else if (s.erro == 0) {
     termina(l, trata);
@@ -65,7 +61,7 @@ void resume(const contas &c) {
       std::accumulate(std::begin(c.por_motivo), std::end(c.por_motivo), std::uint64_t{0});
   std::fprintf(stderr, "registros: %llu\n", static_cast<unsigned long long>(total));
   for (int m = CONFERE_VALIDO; m <= CONFERE_SEGUNDO_DIGITO; ++m)
-    std::fprintf(stderr, "%s: %llu\n", nome_motivo(m),
+    std::fprintf(stderr, "%s: %llu\n", nome_diagnostico(m),
                  static_cast<unsigned long long>(c.por_motivo[m]));
 }
 
@@ -85,8 +81,7 @@ status_lote confere_lote(const opcoes_lote &o, const char *const *arquivos, int 
   contas c{};
   for (int i = 0; i < n && s.erro == 0; ++i) confere_um(o, memoria, arquivos[i], c);
   if (!descarrega(s)) {
-    std::fprintf(stderr, "confere_lote: nao foi possivel escrever a saida: %s\n",
-                 std::strerror(s.erro));
+    avisa_saida(s.erro);
     return lote_erro;
   }
   if (o.resumo) resume(c);

@@ -2,9 +2,7 @@
 
 #include <cstring>
 
-#ifndef CONFERE_VERSAO
-#error "CONFERE_VERSAO, the project's version, comes from the build"
-#endif
+#include "confere_digitos/cpf.h"
 
 namespace {
 
@@ -110,11 +108,13 @@ pedido_lote le_opcoes_lote(int argc, char *argv[], opcoes_lote &o) {
   return p;
 }
 
-const char ajuda_lote[] =
+namespace {
+
+constexpr char antes_dos_motivos[] =
     "Uso: confere_lote [OPCAO...] [ARQUIVO...]\n"
     "\n"
     "Confere o numero de CPF de cada linha dos ARQUIVOs, ou de um campo de cada\n"
-    "registro CSV, e mostra cada registro que nao e valido, com a linha e o motivo:\n"
+    "registro CSV, e mostra cada registro invalido, com a linha e o motivo:\n"
     "  ARQUIVO:LINHA: MOTIVO: TEXTO\n"
     "Sem ARQUIVO, ou com -, le a entrada padrao.\n"
     "\n"
@@ -131,18 +131,37 @@ const char ajuda_lote[] =
     "  -h, --help           mostra esta ajuda e sai\n"
     "  -V, --version        mostra a versao e sai\n"
     "\n"
-    "Motivos: poucos_digitos, muitos_digitos, digitos_iguais, primeiro_digito,\n"
-    "segundo_digito.\n"
+    "Motivos:";
+
+constexpr char depois_dos_motivos[] =
     "\n"
     "Status de saida:\n"
     "  0   todos os registros sao validos\n"
-    "  1   algum registro nao e valido\n"
+    "  1   ha algum registro invalido\n"
     "  2   um arquivo nao pode ser aberto ou lido, ou a saida nao pode ser escrita\n"
     "  64  erro na linha de comando\n"
     "\n"
     "Manual completo: man confere_lote\n";
 
-const char versao_lote[] =
-    "confere_lote " CONFERE_VERSAO
-    "\n"
-    "Licenca MIT: pode ser usado, mudado e redistribuido livremente; sem garantia.\n";
+}  // namespace
+
+std::string ajuda_lote() {
+  // The reasons in the library's words, in the order of their values,
+  // wrapped before the 80th column.
+  std::string texto = antes_dos_motivos;
+  std::size_t coluna = sizeof "Motivos:" - 1;
+  for (int m = CONFERE_VALIDO + 1; m <= CONFERE_SEGUNDO_DIGITO; ++m) {
+    const std::string palavra =
+        std::string(nome_diagnostico(m)) + (m < CONFERE_SEGUNDO_DIGITO ? "," : ".");
+    if (coluna + 1 + palavra.size() >= 80) {
+      texto += '\n';
+      coluna = 0;
+    } else {
+      texto += ' ';
+      ++coluna;
+    }
+    texto += palavra;
+    coluna += palavra.size();
+  }
+  return texto + "\n" + depois_dos_motivos;
+}

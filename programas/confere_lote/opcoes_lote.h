@@ -3,6 +3,8 @@
 // The command line: options anywhere among the files until `--`, then files
 // only.
 
+#include <string>
+
 #include "leitor.h"
 
 enum class pedido_lote {
@@ -30,6 +32,5 @@ struct opcoes_lote {
 // version, and a usage error over both.
 pedido_lote le_opcoes_lote(int argc, char *argv[], opcoes_lote &o);
 
-// The texts that answer -h and -V.
-extern const char ajuda_lote[];
-extern const char versao_lote[];
+// The answer to -h, the reasons named as the library names them.
+std::string ajuda_lote();

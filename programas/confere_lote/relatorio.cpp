@@ -5,31 +5,15 @@
 #include <string_view>
 
 #include "confere_digitos/cpf.h"
-
-const char *nome_motivo(int motivo) {
-  switch (motivo) {
-    case CONFERE_VALIDO:
-      return "valido";
-    case CONFERE_POUCOS_DIGITOS:
-      return "poucos_digitos";
-    case CONFERE_MUITOS_DIGITOS:
-      return "muitos_digitos";
-    case CONFERE_DIGITOS_IGUAIS:
-      return "digitos_iguais";
-    case CONFERE_PRIMEIRO_DIGITO:
-      return "primeiro_digito";
-    default:
-      return "segundo_digito";
-  }
-}
+#include "cpf_interno.h"
 
 void mascara(const char *texto, std::size_t n, char *destino) {
-  int digito = 0;
+  int digito = 0;  // the digits before this byte
   for (std::size_t i = 0; i < n; ++i) {
     const char c = texto[i];
     const bool e_digito = c >= '0' && c <= '9';
+    destino[i] = e_digito && digito_visivel(digito) == 0 ? '*' : c;
     if (e_digito) ++digito;
-    destino[i] = e_digito && (digito < 4 || digito > 9) ? '*' : c;
   }
 }
 
@@ -213,7 +197,7 @@ void relata(relator &r, const registro &reg) {
   }
   if (r.json) {
     p = poe(p, ",\"motivo\":\"");
-    p = poe(p, nome_motivo(reg.motivo));
+    p = poe(p, nome_diagnostico(reg.motivo));
     p = poe(p, "\",\"texto\":\"");
     std::size_t i = 0;
     p += escapa_json(texto, reg.n, i, p, max_escape * max_mostrado);
@@ -221,7 +205,7 @@ void relata(relator &r, const registro &reg) {
     p = poe(p, "\"}\n");
   } else {
     p = poe(p, ": ");
-    p = poe(p, nome_motivo(reg.motivo));
+    p = poe(p, nome_diagnostico(reg.motivo));
     p = poe(p, ": ");
     std::memcpy(p, texto, reg.n);
     p += reg.n;

@@ -9,9 +9,6 @@
 #include "es.h"
 #include "leitor.h"
 
-// The reason's name as shown: valido, poucos_digitos, ...
-const char *nome_motivo(int motivo);
-
 // The text's digits as `*` but the fourth to the ninth, counted over the
 // whole text: `123.456.789-09` becomes `***.456.789-**`. Writes `n` bytes
 // to `destino`.

@@ -12,7 +12,6 @@
 
 #include "casos_dialogo.h"
 #include "esperado.h"
-#include "opcoes.h"
 #include "previsto.h"
 #include "processo.h"
 
@@ -158,18 +157,6 @@ TEST(Dialogo, MemoryStaysFlatOnAnEndlessLine) {
 }
 
 // ---- The command line ----
-
-// The help as a person reads it: the usage first, where the manual is, in
-// Portuguese spelt without diacritics, so that any terminal shows it.
-TEST(Opcoes, TheHelpIsAShortUsageInPlainText) {
-  const std::string ajuda = texto_ajuda;
-  EXPECT_EQ(ajuda.rfind("Uso: confere_digitos", 0), 0U) << ajuda;
-  EXPECT_NE(ajuda.find("man confere_digitos"), std::string::npos) << ajuda;
-  EXPECT_TRUE(std::all_of(ajuda.begin(), ajuda.end(), [](char c) {
-    return c == '\n' || (c >= ' ' && c <= '~');
-  })) << ajuda;
-  EXPECT_EQ(ajuda.back(), '\n');
-}
 
 // Answered in place of the dialogue: one stream gets the text, the other
 // nothing, and the number sent is never asked for nor read. Help wins over the

@@ -26,7 +26,7 @@ constexpr std::size_t linha_maxima = 255;
 inline const std::string ajuda =
     "Uso: confere_digitos [-h | -V]\n"
     "\n"
-    "Pede um numero de CPF, diz se e valido (\"CPF OK!\") ou nao (\"CPF Invalido!\")\n"
+    "Pede um numero de CPF, responde \"CPF OK!\" ao valido ou \"CPF Invalido!\",\n"
     "e pede outro ate receber um valido; depois espera uma tecla no terminal.\n"
     "O numero pode vir com ou sem pontuacao: 123.456.789-09 ou 12345678909.\n"
     "\n"

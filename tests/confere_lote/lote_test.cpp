@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "opcoes_lote.h"
 #include "processo.h"
 
 namespace {
@@ -20,6 +19,43 @@ namespace {
 using namespace std::string_literals;
 
 const char *const programas[] = {PROGRAMA_LOTE, PROGRAMA_LOTE_PEQUENO};
+
+// The answers to -h and -V, on standard output.
+const std::string ajuda =
+    "Uso: confere_lote [OPCAO...] [ARQUIVO...]\n"
+    "\n"
+    "Confere o numero de CPF de cada linha dos ARQUIVOs, ou de um campo de cada\n"
+    "registro CSV, e mostra cada registro invalido, com a linha e o motivo:\n"
+    "  ARQUIVO:LINHA: MOTIVO: TEXTO\n"
+    "Sem ARQUIVO, ou com -, le a entrada padrao.\n"
+    "\n"
+    "Opcoes:\n"
+    "      --campo N        confere o N-esimo campo (de 1 em diante) de cada\n"
+    "                       registro CSV\n"
+    "      --separador C    os campos sao separados pelo byte C (padrao: ,)\n"
+    "      --cabecalho      pula o primeiro registro de cada arquivo\n"
+    "      --todos          mostra tambem os validos, com o motivo valido\n"
+    "      --json           uma linha JSON por registro\n"
+    "      --mascara        mostra so do quarto ao nono digito: ***.456.789-**\n"
+    "      --resumo         no fim, conta os registros de cada motivo na saida\n"
+    "                       de erros\n"
+    "  -h, --help           mostra esta ajuda e sai\n"
+    "  -V, --version        mostra a versao e sai\n"
+    "\n"
+    "Motivos: poucos_digitos, muitos_digitos, digitos_iguais, primeiro_digito,\n"
+    "segundo_digito.\n"
+    "\n"
+    "Status de saida:\n"
+    "  0   todos os registros sao validos\n"
+    "  1   ha algum registro invalido\n"
+    "  2   um arquivo nao pode ser aberto ou lido, ou a saida nao pode ser escrita\n"
+    "  64  erro na linha de comando\n"
+    "\n"
+    "Manual completo: man confere_lote\n";
+const std::string versao =
+    "confere_lote " VERSAO
+    "\n"
+    "Licenca MIT: pode ser usado, mudado e redistribuido livremente; sem garantia.\n";
 
 // Every test in a folder of its own, made the current one, so that the
 // files are named in the output as a person would name them.
@@ -338,13 +374,38 @@ TEST_F(Lote, FilesAndStandardInput) {
   });
 }
 
+// A path too long for the head made once per file (about 1,400 bytes) has
+// each record's line made apart, the same as any other.
+TEST_F(Lote, AVeryLongPath) {
+  std::string caminho;
+  for (int i = 0; i < 8; ++i) {
+    caminho += std::string(200, static_cast<char>('a' + i));
+    ASSERT_EQ(mkdir(caminho.c_str(), 0700), 0);
+    caminho += '/';
+  }
+  caminho += "n.txt";
+  ASSERT_GT(caminho.size(), 1400U);
+  roda_casos({
+      {__LINE__,
+       {{caminho, "123.456.789-09\n123.456.789-00\n"}},
+       {caminho},
+       "",
+       caminho + ":2: segundo_digito: 123.456.789-00\n",
+       1},
+      {__LINE__,
+       {{caminho, "123.456.789-00\n"}},
+       {"--json", caminho},
+       "",
+       "{\"arquivo\":\"" + caminho +
+           "\",\"linha\":1,\"motivo\":\"segundo_digito\",\"texto\":\"123.456.789-00\"}\n",
+       1},
+  });
+}
+
 TEST_F(Lote, UsageErrors) {
   const auto uso = [](const std::string &o_que) {
     return "confere_lote: " + o_que + " (veja confere_lote --help)\n";
   };
-  const std::string versao = std::string("confere_lote ") + VERSAO +
-                             "\nLicenca MIT: pode ser usado, mudado e redistribuido livremente; "
-                             "sem garantia.\n";
   roda_casos({
       {__LINE__, {}, {"--nada"}, "1\n", "", 64, uso("opcao desconhecida: --nada")},
       {__LINE__, {}, {"-x", "a.txt"}, "1\n", "", 64, uso("opcao desconhecida: -x")},
@@ -398,39 +459,75 @@ TEST_F(Lote, UsageErrors) {
        "",
        64,
        uso("--separador pede um caractere: --separador")},
-      // A usage error wins over help; help over the version.
+      // Only the whole name of an option: a longer one is another option.
+      {__LINE__, {}, {"--campos", "2"}, "1\n", "", 64, uso("opcao desconhecida: --campos")},
+      {__LINE__, {}, {"--campo2"}, "1\n", "", 64, uso("opcao desconhecida: --campo2")},
+      {__LINE__,
+       {},
+       {"--separadores", ";"},
+       "1\n",
+       "",
+       64,
+       uso("opcao desconhecida: --separadores")},
+      // A usage error wins over help, wherever it stands; help over the
+      // version.
       {__LINE__, {}, {"-h", "--nada"}, "1\n", "", 64, uso("opcao desconhecida: --nada")},
-      {__LINE__, {}, {"-V", "--help"}, "1\n", ajuda_lote, 0},
-      {__LINE__, {}, {"-h"}, "1\n", ajuda_lote, 0},
+      {__LINE__,
+       {},
+       {"--campo", "0", "-h"},
+       "1\n",
+       "",
+       64,
+       uso("--campo pede um numero de 1 em diante: 0")},
+      {__LINE__, {}, {"-V", "--help"}, "1\n", ajuda, 0},
+      {__LINE__, {}, {"-h"}, "1\n", ajuda, 0},
       {__LINE__, {}, {"--version"}, "1\n", versao, 0},
       {__LINE__, {}, {"-V", "nao_ha"}, "1\n", versao, 0},
   });
 }
 
-// The help as a person reads it: the usage first, where the manual is, in
-// plain ASCII.
-TEST(LoteAjuda, AShortUsageInPlainText) {
-  const std::string ajuda = ajuda_lote;
-  EXPECT_EQ(ajuda.rfind("Uso: confere_lote [OPCAO...] [ARQUIVO...]\n", 0), 0U) << ajuda;
-  EXPECT_NE(ajuda.find("man confere_lote"), std::string::npos) << ajuda;
-  for (const char c : ajuda) EXPECT_TRUE(c == '\n' || (c >= ' ' && c <= '~')) << ajuda;
-}
-
-TEST_F(Lote, UnwritableOutput) {
-  ASSERT_NO_FATAL_FAILURE(grava("a.txt", "1\n"));
-  for (const char *programa : programas) {
+// Both programs' help as a person reads it: the usage first, the manual's
+// name last, in plain ASCII on lines that fit a terminal of 80 columns.
+TEST(Ajuda, AShortUsageInPlainText) {
+  for (const char *programa : {PROGRAMA_LOTE, PROGRAMA_DIALOGO}) {
     SCOPED_TRACE(programa);
     processo::Opcoes o;
     o.programa = programa;
-    o.argumentos = {"a.txt", "-"};
-    o.arquivo_saida = "/dev/full";
-    o.arquivo_entrada = "/dev/zero";  // endless: once the output fails, no more is read
+    o.argumentos = {"--help"};
     const processo::Resultado r = processo::roda("", o);
     ASSERT_TRUE(r.terminou);
-    EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.erros,
-              "confere_lote: nao foi possivel escrever a saida: No space left on device\n");
+    const std::string nome = std::filesystem::path(programa).filename().string();
+    EXPECT_EQ(r.saida.rfind("Uso: " + nome + " [", 0), 0U) << r.saida;
+    const std::string fim = "\n\nManual completo: man " + nome + "\n";
+    ASSERT_GT(r.saida.size(), fim.size());
+    EXPECT_EQ(r.saida.substr(r.saida.size() - fim.size()), fim);
+    std::size_t coluna = 0;
+    for (const char c : r.saida) {
+      EXPECT_TRUE(c == '\n' || (c >= ' ' && c <= '~')) << static_cast<int>(c);
+      coluna = c == '\n' ? 0 : coluna + 1;
+      EXPECT_LT(coluna, 80U);
+    }
   }
+}
+
+// The records, the help and the version alike: status 2 and the message.
+TEST_F(Lote, UnwritableOutput) {
+  ASSERT_NO_FATAL_FAILURE(grava("a.txt", "1\n"));
+  const std::vector<std::string> pedidos[] = {{"a.txt", "-"}, {"--help"}, {"-V"}};
+  for (const char *programa : programas)
+    for (const auto &argumentos : pedidos) {
+      SCOPED_TRACE(testing::Message() << programa << " " << argumentos[0]);
+      processo::Opcoes o;
+      o.programa = programa;
+      o.argumentos = argumentos;
+      o.arquivo_saida = "/dev/full";
+      o.arquivo_entrada = "/dev/zero";  // endless: once the output fails, no more is read
+      const processo::Resultado r = processo::roda("", o);
+      ASSERT_TRUE(r.terminou);
+      EXPECT_EQ(r.status, 2);
+      EXPECT_EQ(r.erros,
+                "confere_lote: nao foi possivel escrever a saida: No space left on device\n");
+    }
 }
 
 // A record of 64 MiB through a pipe: judged whole (it is all digits), shown

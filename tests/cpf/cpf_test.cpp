@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -316,6 +317,17 @@ TEST(CalculaDigitos, GivesTheCheckDigitsOfNineDigits) {
   }
 }
 
+// In place: the output may be the text's own array, which `escreve` reads
+// whole before it writes.
+void confere_no_lugar(int (*escreve)(const char *, char *), const std::string &texto, int retorno,
+                      const char *esperado) {
+  if (texto.size() >= 64) return;
+  char linha[64];
+  std::memcpy(linha, texto.c_str(), texto.size() + 1);
+  EXPECT_EQ(escreve(linha, linha), retorno);
+  EXPECT_STREQ(linha, esperado);
+}
+
 TEST(CompactaEFormata, WriteElevenDigitsBareAndPunctuated) {
   struct CasoSaida {
     int line;
@@ -355,16 +367,8 @@ TEST(CompactaEFormata, WriteElevenDigitsBareAndPunctuated) {
     Saida<15> formatado;
     EXPECT_EQ(formata_cpf(c.texto.c_str(), formatado.dados()), c.retorno);
     confere_saida(formatado, c.formatado);
-    // In place: the output may be the text's own array, read whole first.
-    if (c.texto.size() < 64) {
-      char linha[64];
-      std::memcpy(linha, c.texto.c_str(), c.texto.size() + 1);
-      EXPECT_EQ(compacta_cpf(linha, linha), c.retorno);
-      EXPECT_STREQ(linha, c.compacto);
-      std::memcpy(linha, c.texto.c_str(), c.texto.size() + 1);
-      EXPECT_EQ(formata_cpf(linha, linha), c.retorno);
-      EXPECT_STREQ(linha, c.formatado);
-    }
+    confere_no_lugar(compacta_cpf, c.texto, c.retorno, c.compacto);
+    confere_no_lugar(formata_cpf, c.texto, c.retorno, c.formatado);
   }
 }
 
@@ -401,13 +405,7 @@ TEST(MascaraCpf, ShowsTheMiddleSixDigitsOnly) {
     Saida<15> mascarado;
     EXPECT_EQ(mascara_cpf(c.texto.c_str(), mascarado.dados()), c.retorno);
     confere_saida(mascarado, c.mascarado);
-    // In place, as the others.
-    if (c.texto.size() < 64) {
-      char linha[64];
-      std::memcpy(linha, c.texto.c_str(), c.texto.size() + 1);
-      EXPECT_EQ(mascara_cpf(linha, linha), c.retorno);
-      EXPECT_STREQ(linha, c.mascarado);
-    }
+    confere_no_lugar(mascara_cpf, c.texto, c.retorno, c.mascarado);
   }
 }
 
@@ -605,6 +603,36 @@ TEST(DiagnosticaCpf, SaysWhyATextIsRefused) {
     SCOPED_TRACE(testing::Message() << "line " << c.line << ": \"" << c.texto << '"');
     EXPECT_EQ(diagnostica_cpf(c.texto.c_str()), c.diagnostico);
     confere_em_todas(c.texto.c_str(), c.diagnostico == CONFERE_VALIDO ? 1 : 0);
+  }
+}
+
+// The words of the reasons, as the programs, the database extensions and
+// the manual show them.
+TEST(NomeDiagnostico, NamesEachReasonAndNothingElse) {
+  struct CasoNome {
+    int line;
+    int diagnostico;
+    const char *nome;  // null: no reason
+  };
+  const CasoNome casos_nome[] = {
+      {__LINE__, CONFERE_VALIDO, "valido"},
+      {__LINE__, CONFERE_POUCOS_DIGITOS, "poucos_digitos"},
+      {__LINE__, CONFERE_MUITOS_DIGITOS, "muitos_digitos"},
+      {__LINE__, CONFERE_DIGITOS_IGUAIS, "digitos_iguais"},
+      {__LINE__, CONFERE_PRIMEIRO_DIGITO, "primeiro_digito"},
+      {__LINE__, CONFERE_SEGUNDO_DIGITO, "segundo_digito"},
+      {__LINE__, CONFERE_LETRA_NO_VERIFICADOR, "letra_no_verificador"},
+      {__LINE__, -1, nullptr},
+      {__LINE__, 7, nullptr},
+      {__LINE__, INT_MIN, nullptr},
+      {__LINE__, INT_MAX, nullptr},
+  };
+  for (const CasoNome &c : casos_nome) {
+    SCOPED_TRACE(testing::Message() << "line " << c.line);
+    if (c.nome == nullptr)
+      EXPECT_EQ(nome_diagnostico(c.diagnostico), nullptr);
+    else
+      EXPECT_STREQ(nome_diagnostico(c.diagnostico), c.nome);
   }
 }
 

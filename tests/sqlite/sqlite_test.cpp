@@ -134,16 +134,16 @@ TEST_F(Extensao, TakesNullIntegersAndNothingElse) {
       {__LINE__, "SELECT gera_cpf(0, -1)", nullptr, ""},
       // What is no number is refused, with the function's name.
       {__LINE__, "SELECT confere_digitos(12345678909.0)", nullptr,
-       "confere_digitos(): um CPF e um texto ou um INTEGER nao negativo, nao um REAL"},
+       "confere_digitos(): o numero deve ser um texto ou um INTEGER nao negativo, nao um REAL"},
       {__LINE__, "SELECT regiao_cpf(x'3132')", nullptr,
-       "regiao_cpf(): um CPF e um texto ou um INTEGER nao negativo, nao um BLOB"},
+       "regiao_cpf(): o numero deve ser um texto ou um INTEGER nao negativo, nao um BLOB"},
       {__LINE__, "SELECT compacta_cpf(-12345678909)", nullptr,
-       "compacta_cpf(): um CPF e um texto ou um INTEGER nao negativo, nao um INTEGER negativo"},
+       "compacta_cpf(): o numero deve ser um texto ou um INTEGER nao negativo, nao um INTEGER negativo"},
       {__LINE__, "SELECT gera_cpf(1.0)", nullptr,
-       "gera_cpf(): a semente e um INTEGER nao negativo"},
-      {__LINE__, "SELECT gera_cpf(-1)", nullptr, "gera_cpf(): a semente e um INTEGER nao negativo"},
+       "gera_cpf(): a semente deve ser um INTEGER nao negativo"},
+      {__LINE__, "SELECT gera_cpf(-1)", nullptr, "gera_cpf(): a semente deve ser um INTEGER nao negativo"},
       {__LINE__, "SELECT gera_cpf('1')", nullptr,
-       "gera_cpf(): a semente e um INTEGER nao negativo"},
+       "gera_cpf(): a semente deve ser um INTEGER nao negativo"},
       {__LINE__, "SELECT gera_cpf(1, '8')", nullptr,
        "gera_cpf(): a regiao e um INTEGER, de 0 a 10"},
   };
@@ -167,6 +167,28 @@ TEST_F(Extensao, ReadsLongTexts) {
   const std::string digitos(1 << 20, '7');
   EXPECT_EQ(consulta("SELECT diagnostica_cpf(?1)", &digitos).texto, "muitos_digitos");
   EXPECT_FALSE(consulta("SELECT compacta_cpf(?1)", &digitos).texto.has_value());
+}
+
+// Around the length of the block that a short text is copied into, 15 to
+// 17 bytes: each judged whole, and nothing written past the block.
+TEST_F(Extensao, JudgesTextsAroundTheBlocksLength) {
+  struct CasoBloco {
+    int line;
+    std::string texto;
+    const char *confere;
+  };
+  const CasoBloco casos_bloco[] = {
+      {__LINE__, " 123.456.789-09", "1"},
+      {__LINE__, "  123.456.789-09", "1"},
+      {__LINE__, "   123.456.789-09", "1"},
+      {__LINE__, " 123.456.789-00", "0"},
+      {__LINE__, "  123.456.789-00", "0"},
+      {__LINE__, "   123.456.789-00", "0"},
+  };
+  for (const CasoBloco &c : casos_bloco) {
+    SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.texto.size() << " bytes");
+    EXPECT_EQ(consulta("SELECT confere_digitos(?1)", &c.texto).texto, c.confere);
+  }
 }
 
 // Deterministic and innocuous: in a CHECK, a generated column and an

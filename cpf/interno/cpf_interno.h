@@ -1,0 +1,70 @@
+#pragma once
+
+/* The check's side that this project's programs and extensions see, beside
+   the public header: the block that the SSE2 form loads and how a short text
+   is laid out in one, and the rules that a caller holding its digits
+   elsewhere must not restate. Behind the target confere_digitos::interno,
+   never installed; C99 and C++, as its users are. */
+
+#include <stddef.h>
+#include <string.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* The SSE2 form reads its text in blocks of this many bytes, aligned on as
+   many: a text laid out in one such block is read with one load. */
+#define CONFERE_BLOCO 16
+
+/* The digits of a CPF number: nine, then their two check digits. */
+#define CONFERE_DIGITOS_CPF 11
+
+/* The counts of seeds that give different numbers: gera_cpf takes a seed
+   modulo the count of its region's bases (all regions, or one), which a
+   caller with wider integers does first so that every platform agrees. */
+#define CONFERE_BASES_CPF 999999990UL
+#define CONFERE_BASES_REGIAO 99999999UL
+
+/* diagnostica_cpf's answer for a text whose digits are `quantos`, the first
+   of them (at most CONFERE_DIGITOS_CPF) in `primeiros` as characters: what a
+   reader that keeps no more of a long text than that can ask. */
+int diagnostica_digitos(const char *primeiros, unsigned long long quantos);
+
+/* Whether mascara_cpf shows the digit at `posicao` (from 0) of the eleven,
+   the fourth to the ninth; the others are '*'. */
+int digito_visivel(int posicao);
+
+#if defined(__SSE2__)
+/* Sixteen lanes of all ones, then zeros: read from CONFERE_BLOCO - n on,
+   the lanes of the first n bytes are ones. */
+static inline __m128i faixas_ate(size_t n) {
+  static const unsigned char uns[2 * CONFERE_BLOCO] = {0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
+                                                       0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
+                                                       0xff, 0xff, 0xff, 0xff};
+  return _mm_loadu_si128((const __m128i *)(const void *)(uns + CONFERE_BLOCO - n));
+}
+#endif
+
+/* The `n` bytes at `de` (n < CONFERE_BLOCO) into `bloco`, NULs after them
+   to the block's end: with SSE2 in one store, which the check's load then
+   takes straight from, where a copy and a terminator written apart would
+   make it wait for both to reach the cache. Reads CONFERE_BLOCO bytes from
+   `de`, their values past the n no matter. */
+static inline void copia_curta(const char *de, size_t n, char *bloco) {
+#if defined(__SSE2__)
+  const __m128i bytes = _mm_loadu_si128((const __m128i *)(const void *)de);
+  _mm_storeu_si128((__m128i *)(void *)bloco, _mm_and_si128(bytes, faixas_ate(n)));
+#else
+  memcpy(bloco, de, n);
+  memset(bloco + n, 0, CONFERE_BLOCO - n);
+#endif
+}
+
+#ifdef __cplusplus
+}
+#endif
