@@ -6,26 +6,28 @@
 #include <cstdint>
 
 #include "confere_digitos/cpf.h"
+#include "cpf_interno.h"
 
 namespace {
 
 // Twelve characters, then their two check digits.
-constexpr int caracteres_cnpj = 14;
+constexpr int caracteres_cnpj = CONFERE_CARACTERES_CNPJ;
 constexpr int base_cnpj = 12;
 
 // A character's worth: its ASCII code less 48, so '0' to '9' are 0 to 9 and
-// 'A' to 'Z' 17 to 42, lowercase as uppercase; -1 for a byte that is no
+// 'A' to 'Z' 17 to 42, lowercase as uppercase; nenhum for a byte that is no
 // character of the number. A table, since every byte of a text is looked up.
+constexpr unsigned char nenhum = 0xFF;
 struct Valores {
-  signed char v[256];
+  unsigned char v[256];
 };
 constexpr Valores faz_valores() {
   Valores t{};
-  for (int c = 0; c < 256; ++c) t.v[c] = -1;
-  for (int c = '0'; c <= '9'; ++c) t.v[c] = static_cast<signed char>(c - '0');
+  for (int c = 0; c < 256; ++c) t.v[c] = nenhum;
+  for (int c = '0'; c <= '9'; ++c) t.v[c] = static_cast<unsigned char>(c - '0');
   for (int c = 'A'; c <= 'Z'; ++c) {
-    t.v[c] = static_cast<signed char>(c - '0');
-    t.v[c - 'A' + 'a'] = static_cast<signed char>(c - '0');
+    t.v[c] = static_cast<unsigned char>(c - '0');
+    t.v[c - 'A' + 'a'] = static_cast<unsigned char>(c - '0');
   }
   return t;
 }
@@ -40,8 +42,8 @@ const char *ou_vazio(const char *texto) { return texto != nullptr ? texto : ""; 
 int junta_caracteres(const char *texto, int (&cnpj)[caracteres_cnpj]) {
   int n = 0;
   for (const char *p = texto; *p != '\0'; ++p) {
-    const int v = valores.v[static_cast<unsigned char>(*p)];
-    if (v < 0) continue;
+    const unsigned char v = valores.v[static_cast<unsigned char>(*p)];
+    if (v == nenhum) continue;
     if (n == caracteres_cnpj) return n + 1;
     cnpj[n++] = v;
   }
@@ -95,8 +97,8 @@ int passos_cnpj(const char *texto) {
   int soma_primeiro = 0;
   int soma_segundo = 0;
   for (const char *p = texto; *p != '\0'; ++p) {
-    const int v = valores.v[static_cast<unsigned char>(*p)];
-    if (v < 0) continue;
+    const unsigned char v = valores.v[static_cast<unsigned char>(*p)];
+    if (v == nenhum) continue;
     if (n == caracteres_cnpj) return CONFERE_MUITOS_DIGITOS;
     soma_primeiro += v * pesos_primeiro[n];
     soma_segundo += v * pesos_segundo[n];
@@ -153,7 +155,7 @@ std::uint64_t embaralha(std::uint64_t x, int meio) {
 
 // 36^8 roots of letters and digits, 10^8 of digits alone.
 constexpr std::uint64_t raizes_alfanumericas = 2821109907456ULL;
-constexpr std::uint64_t raizes_numericas = 100000000ULL;
+constexpr std::uint64_t raizes_numericas = CONFERE_RAIZES_CNPJ;
 
 bool tem_letra(std::uint64_t raiz) {
   for (int k = 0; k < 8; ++k, raiz /= 36)
@@ -219,7 +221,7 @@ int gera_cnpj(unsigned long semente, int alfanumerico, char saida[15]) {
     for (int k = 7; k >= 0; --k, raiz /= 10) cnpj[k] = static_cast<int>(raiz % 10);
   } else {
     constexpr std::uint64_t primeira_letra = 10ULL * 78364164096ULL;  // 'A' then 36^7
-    std::uint64_t raiz = primeira_letra + (semente & 0xFFFFFFFFUL);
+    std::uint64_t raiz = primeira_letra + semente % CONFERE_RAIZES_CNPJ_ALFANUMERICAS;
     do {
       raiz = embaralha(raiz, 21);
     } while (raiz >= raizes_alfanumericas || !tem_letra(raiz));
@@ -230,6 +232,15 @@ int gera_cnpj(unsigned long semente, int alfanumerico, char saida[15]) {
   }
   completa(cnpj, saida);
   return 1;
+}
+
+int diagnostica_caracteres(const char *primeiros, unsigned long long quantos) {
+  if (quantos < caracteres_cnpj) return CONFERE_POUCOS_DIGITOS;
+  if (quantos > caracteres_cnpj) return CONFERE_MUITOS_DIGITOS;
+  char texto[caracteres_cnpj + 1];
+  for (int k = 0; k < caracteres_cnpj; ++k) texto[k] = primeiros[k];
+  texto[caracteres_cnpj] = '\0';
+  return passos_cnpj(texto);
 }
 
 int tipo_documento(const char *texto) {

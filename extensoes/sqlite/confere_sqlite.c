@@ -228,7 +228,8 @@ static void sql_gera_cnpj(sqlite3_context *ctx, int argc, sqlite3_value **argv) 
   semente = sqlite3_value_int64(argv[0]);
   if (argc > 1) alfanumerico = sqlite3_value_int64(argv[1]) != 0;
   /* Taken modulo the count of roots here, on 64 bits, as for gera_cpf. */
-  semente %= alfanumerico ? (sqlite3_int64)4294967296 : 100000000;
+  semente %= alfanumerico ? (sqlite3_int64)CONFERE_RAIZES_CNPJ_ALFANUMERICAS
+                          : (sqlite3_int64)CONFERE_RAIZES_CNPJ;
   gera_cnpj((unsigned long)semente, alfanumerico, saida);
   sqlite3_result_text(ctx, saida, -1, SQLITE_TRANSIENT);
 }

@@ -78,6 +78,7 @@ status_lote confere_lote(const opcoes_lote &o, const char *const *arquivos, int 
   r.s = &s;
   r.json = o.json;
   r.mascara = o.mascara;
+  r.tipo = o.regras.tipo;
   contas c{};
   for (int i = 0; i < n && s.erro == 0; ++i) confere_um(o, memoria, arquivos[i], c);
   if (!descarrega(s)) {

@@ -30,6 +30,7 @@ struct relator {
   saida *s;
   bool json;
   bool mascara;
+  tipo_lote tipo;
   // What starts each record's line: the file's name and what stands around
   // it, made once per file when it fits here.
   const char *arquivo;
