@@ -133,36 +133,36 @@ Datum cpf_de_bigint(PG_FUNCTION_ARGS) {
   PG_FUNCTION_INFO_V1(nome); \
   Datum nome(PG_FUNCTION_ARGS) { PG_RETURN_BOOL(PG_GETARG_INT64(0) op PG_GETARG_INT64(1)); }
 
+static int32 compara(int64 a, int64 b) { return a < b ? -1 : a > b; }
+
 /* The comparisons, cmp, hash (bigint's, so that equal values, which are
    equal integers, hash alike), and min and max's steps. */
-#define ORDEM(tipo)                                                                      \
-  COMPARA(tipo##_eq, ==)                                                                 \
-  COMPARA(tipo##_ne, !=)                                                                 \
-  COMPARA(tipo##_lt, <)                                                                  \
-  COMPARA(tipo##_le, <=)                                                                 \
-  COMPARA(tipo##_gt, >)                                                                  \
-  COMPARA(tipo##_ge, >=)                                                                 \
-  PG_FUNCTION_INFO_V1(tipo##_cmp);                                                       \
-  Datum tipo##_cmp(PG_FUNCTION_ARGS) {                                                   \
-    const int64 a = PG_GETARG_INT64(0);                                                  \
-    const int64 b = PG_GETARG_INT64(1);                                                  \
-    PG_RETURN_INT32(a < b ? -1 : a > b);                                                 \
-  }                                                                                      \
-  PG_FUNCTION_INFO_V1(tipo##_hash);                                                      \
-  Datum tipo##_hash(PG_FUNCTION_ARGS) {                                                  \
-    return DirectFunctionCall1(hashint8, PG_GETARG_DATUM(0));                            \
-  }                                                                                      \
-  PG_FUNCTION_INFO_V1(tipo##_hash_extended);                                             \
-  Datum tipo##_hash_extended(PG_FUNCTION_ARGS) {                                         \
+#define ORDEM(tipo)                                                                       \
+  COMPARA(tipo##_eq, ==)                                                                  \
+  COMPARA(tipo##_ne, !=)                                                                  \
+  COMPARA(tipo##_lt, <)                                                                   \
+  COMPARA(tipo##_le, <=)                                                                  \
+  COMPARA(tipo##_gt, >)                                                                   \
+  COMPARA(tipo##_ge, >=)                                                                  \
+  PG_FUNCTION_INFO_V1(tipo##_cmp);                                                        \
+  Datum tipo##_cmp(PG_FUNCTION_ARGS) {                                                    \
+    PG_RETURN_INT32(compara(PG_GETARG_INT64(0), PG_GETARG_INT64(1)));                     \
+  }                                                                                       \
+  PG_FUNCTION_INFO_V1(tipo##_hash);                                                       \
+  Datum tipo##_hash(PG_FUNCTION_ARGS) {                                                   \
+    return DirectFunctionCall1(hashint8, PG_GETARG_DATUM(0));                             \
+  }                                                                                       \
+  PG_FUNCTION_INFO_V1(tipo##_hash_extended);                                              \
+  Datum tipo##_hash_extended(PG_FUNCTION_ARGS) {                                          \
     return DirectFunctionCall2(hashint8extended, PG_GETARG_DATUM(0), PG_GETARG_DATUM(1)); \
-  }                                                                                      \
-  PG_FUNCTION_INFO_V1(tipo##_menor);                                                     \
-  Datum tipo##_menor(PG_FUNCTION_ARGS) {                                                 \
-    PG_RETURN_INT64(Min(PG_GETARG_INT64(0), PG_GETARG_INT64(1)));                        \
-  }                                                                                      \
-  PG_FUNCTION_INFO_V1(tipo##_maior);                                                     \
-  Datum tipo##_maior(PG_FUNCTION_ARGS) {                                                 \
-    PG_RETURN_INT64(Max(PG_GETARG_INT64(0), PG_GETARG_INT64(1)));                        \
+  }                                                                                       \
+  PG_FUNCTION_INFO_V1(tipo##_menor);                                                      \
+  Datum tipo##_menor(PG_FUNCTION_ARGS) {                                                  \
+    PG_RETURN_INT64(Min(PG_GETARG_INT64(0), PG_GETARG_INT64(1)));                         \
+  }                                                                                       \
+  PG_FUNCTION_INFO_V1(tipo##_maior);                                                      \
+  Datum tipo##_maior(PG_FUNCTION_ARGS) {                                                  \
+    PG_RETURN_INT64(Max(PG_GETARG_INT64(0), PG_GETARG_INT64(1)));                         \
   }
 ORDEM(cpf)
 ORDEM(cnpj)
@@ -357,7 +357,8 @@ Datum confere_cnpj_texto(PG_FUNCTION_ARGS) {
 PG_FUNCTION_INFO_V1(diagnostica_cnpj_texto);
 Datum diagnostica_cnpj_texto(PG_FUNCTION_ARGS) {
   char curto[CURTO];
-  PG_RETURN_TEXT_P(cstring_to_text(palavra(diagnostica_cnpj(texto_c(PG_GETARG_TEXT_PP(0), curto)))));
+  PG_RETURN_TEXT_P(
+      cstring_to_text(palavra(diagnostica_cnpj(texto_c(PG_GETARG_TEXT_PP(0), curto)))));
 }
 
 ESCREVE(compacta_cnpj_texto, compacta_cnpj, 15)
