@@ -153,11 +153,13 @@ COPY inteiros TO :'arquivo' (FORMAT binary);
 COPY copia FROM :'arquivo' (FORMAT binary);
 
 -- The functions on text: the answer, or NULL where the C function answers 0.
+-- 'CPF 310.226.825-04' is a valid CPF and, label and all, a valid CNPJ:
+-- tipo_documento calls it a cpf.
 CREATE TEMP TABLE casos (texto text);
 INSERT INTO casos VALUES
   ('12.ABC.345/01DE-35'), ('12abc34501de35'), ('11.222.333/0001-81'), ('11.222.333/0001-82'),
   ('12.ABC.345/01DE-3X'), ('00000000000000'), ('12.ABC.345/01DE'), ('12ABC34501DE3'),
-  ('123.456.789-09'), ('CPF 123.456.789-09'), ('');
+  ('123.456.789-09'), ('CPF 123.456.789-09'), ('CPF 310.226.825-04'), ('');
 SELECT texto, confere_cnpj(texto) AS ok, diagnostica_cnpj(texto), compacta_cnpj(texto),
        formata_cnpj(texto), calcula_digitos_cnpj(texto) AS calcula, tipo_documento(texto) AS tipo
   FROM casos;
