@@ -162,16 +162,19 @@ set(CPACK_DEBIAN_POSTGRESQL_PACKAGE_SECTION database)
 set(CPACK_DEBIAN_POSTGRESQL_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_POSTGRESQL_PACKAGE_DEPENDS postgresql-${CONFERE_PG_VERSAO})
 set(CPACK_COMPONENT_POSTGRESQL_DESCRIPTION
-    "check of Brazilian CPF numbers for PostgreSQL, and the type cpf
+    "check of Brazilian CPF and CNPJ numbers for PostgreSQL, types cpf and cnpj
 The extension confere_digitos (CREATE EXTENSION confere_digitos) offers the
-check of CPF numbers as SQL functions on text: confere_digitos, which tells
-whether a text holds a valid number, diagnostica_cpf, which tells why not,
-compacta_cpf, formata_cpf, mascara_cpf, calcula_digitos and regiao_cpf,
-and gera_cpf, which makes valid numbers for tests. Its type cpf keeps a
-valid number in 8 bytes, passed by value, reads it in any usual form, shows
-it as ddd.ddd.ddd-dd and has btree and hash operator classes, so that it
-serves as a primary key and in joins. The manual page is
-confere_digitos(7).")
+check of CPF and CNPJ numbers as SQL functions on text: confere_digitos and
+confere_cnpj, which tell whether a text holds a valid number,
+diagnostica_cpf and diagnostica_cnpj, which tell why not, tipo_documento,
+the functions that write a number bare or punctuated, and gera_cpf and
+gera_cnpj, which make valid numbers for tests. Its types cpf and cnpj, the
+latter alphanumeric numbers included, keep a valid number in 8 bytes,
+passed by value, read it in any usual form, take it from any character
+column on assignment, and have btree and hash operator classes and min and
+max, so that they serve as primary keys, hash partition keys and in joins.
+Databases made at 1.2.0 are updated with ALTER EXTENSION. The manual page
+is confere_digitos(7).")
 
 include(CPack)
 
