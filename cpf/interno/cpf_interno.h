@@ -35,6 +35,10 @@ extern "C" {
    reader that keeps no more of a long text than that can ask. */
 int diagnostica_digitos(const char *primeiros, unsigned long long quantos);
 
+/* How many reasons there are: nome_diagnostico names 0 to
+   CONFERE_MOTIVOS - 1, so a table by reason has this many slots. */
+#define CONFERE_MOTIVOS 7
+
 /* The characters of a CNPJ: twelve letters or digits, then two check
    digits. */
 #define CONFERE_CARACTERES_CNPJ 14
