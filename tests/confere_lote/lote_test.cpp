@@ -593,9 +593,10 @@ TEST_F(Lote, TipoCnpjAndAmbos) {
        "d.txt:8: poucos_digitos: 12ABC34501DE3\n",
        1},
       // Twelve digits are closer to a CPF; a label and a CPF's eleven digits
-      // are a CPF (a tie); an empty line too.
+      // are a CPF (a tie); an empty line too. A valid CNPJ with eleven
+      // digits among its characters is valid all the same.
       {__LINE__,
-       {{"e.txt", "123456789012\nCPF: 123.456.789-00\n\n"}},
+       {{"e.txt", "123456789012\nCPF: 123.456.789-00\n\nAB.C12.345/6789-23\n"}},
        {"--tipo", "ambos", "e.txt"},
        "",
        "e.txt:1: muitos_digitos: 123456789012\n"
