@@ -138,10 +138,12 @@ TEST_F(Extensao, TakesNullIntegersAndNothingElse) {
       {__LINE__, "SELECT regiao_cpf(x'3132')", nullptr,
        "regiao_cpf(): um CPF deve ser um texto ou um INTEGER nao negativo, nao um BLOB"},
       {__LINE__, "SELECT compacta_cpf(-12345678909)", nullptr,
-       "compacta_cpf(): um CPF deve ser um texto ou um INTEGER nao negativo, nao um INTEGER negativo"},
+       "compacta_cpf(): um CPF deve ser um texto ou um INTEGER nao negativo, nao um INTEGER "
+       "negativo"},
       {__LINE__, "SELECT gera_cpf(1.0)", nullptr,
        "gera_cpf(): a semente deve ser um INTEGER nao negativo"},
-      {__LINE__, "SELECT gera_cpf(-1)", nullptr, "gera_cpf(): a semente deve ser um INTEGER nao negativo"},
+      {__LINE__, "SELECT gera_cpf(-1)", nullptr,
+       "gera_cpf(): a semente deve ser um INTEGER nao negativo"},
       {__LINE__, "SELECT gera_cpf('1')", nullptr,
        "gera_cpf(): a semente deve ser um INTEGER nao negativo"},
       {__LINE__, "SELECT gera_cpf(1, '8')", nullptr,
@@ -178,12 +180,9 @@ TEST_F(Extensao, JudgesTextsAroundTheBlocksLength) {
     const char *confere;
   };
   const CasoBloco casos_bloco[] = {
-      {__LINE__, " 123.456.789-09", "1"},
-      {__LINE__, "  123.456.789-09", "1"},
-      {__LINE__, "   123.456.789-09", "1"},
-      {__LINE__, " 123.456.789-00", "0"},
-      {__LINE__, "  123.456.789-00", "0"},
-      {__LINE__, "   123.456.789-00", "0"},
+      {__LINE__, " 123.456.789-09", "1"},   {__LINE__, "  123.456.789-09", "1"},
+      {__LINE__, "   123.456.789-09", "1"}, {__LINE__, " 123.456.789-00", "0"},
+      {__LINE__, "  123.456.789-00", "0"},  {__LINE__, "   123.456.789-00", "0"},
   };
   for (const CasoBloco &c : casos_bloco) {
     SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.texto.size() << " bytes");
