@@ -9,6 +9,10 @@
 #include <cstddef>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // ---- Output
 
 // Texts bound for `fd`, held in `buf` until the program could wait, or
@@ -124,6 +128,22 @@ inline trecho trecho_de_linha(entrada &e) {
   }
   const char *const de = e.buf + e.ini;
   const std::size_t resta = e.fim - e.ini;
+#if defined(__SSE2__)
+  // A short line's end found in one register's load, which stays within the
+  // buffer, rather than in a call: most lines of numbers are that short.
+  constexpr std::size_t largura = sizeof(__m128i);
+  if (e.tamanho - e.ini >= largura) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(de));
+    auto fins =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
+    if (resta < largura) fins &= (1U << resta) - 1;
+    if (fins != 0) {
+      const auto n = static_cast<std::size_t>(__builtin_ctz(fins));
+      e.ini += n + 1;
+      return {de, n, true};
+    }
+  }
+#endif
   const auto *const lf = static_cast<const char *>(std::memchr(de, '\n', resta));
   const std::size_t n = lf != nullptr ? static_cast<std::size_t>(lf - de) : resta;
   e.ini += n + (lf != nullptr ? 1 : 0);
