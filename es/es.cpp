@@ -3,10 +3,6 @@
 #include <cerrno>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 void abre_saida(saida &s, int fd, char *buf, std::size_t tamanho) {
   s.fd = fd;
   s.interativo = e_terminal(fd);
@@ -86,78 +82,6 @@ long le_no_buffer(entrada &e) {
   return n;
 }
 
-// Refills the buffer with text; false when there is nothing more to read.
-[[gnu::noinline]] bool enche(entrada &e) {
-  do {
-    const long n = le_no_buffer(e);
-    if (n == 0) return false;
-    const bool linha_aberta = e.buf[n - 1] != '\n';
-    e.ini = 0;
-    e.fim = static_cast<std::size_t>(como_texto(e.buf, e.buf + n) - e.buf);
-    e.linha_de_cr = linha_aberta && (e.fim == 0 || e.buf[e.fim - 1] == '\n');
-  } while (e.fim == 0);
-  return true;
-}
-
-#if defined(__SSE2__)
-// The 16 bytes from `de`, those of the line's `n` kept and the rest made
-// NULs, in one store: a reader's aligned load of `linha` then comes straight
-// from that store, where a copy and a terminator written apart would make it
-// wait for both to reach the cache.
-void copia_curta(const char *de, std::size_t n, char *linha) {
-  // Sixteen lanes of all ones, then zeros: read from 16 - n on, the lanes
-  // of the line's n bytes are ones.
-  alignas(16) static constexpr unsigned char uns[32] = {0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
-                                                        0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
-                                                        0xff, 0xff, 0xff, 0xff};
-  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(de));
-  const __m128i ate_o_fim = _mm_loadu_si128(reinterpret_cast<const __m128i *>(uns + 16 - n));
-  _mm_storeu_si128(reinterpret_cast<__m128i *>(linha), _mm_and_si128(bytes, ate_o_fim));
-}
-#endif
-
-// proximo_trecho's answer, its bytes null when nothing is left; inline in
-// le_linha, where the refill is the rare branch.
-inline trecho trecho_seguinte(entrada &e) {
-  if (e.ini == e.fim && !enche(e)) {
-    if (!e.linha_de_cr || e.erro != 0) return {nullptr, 0, false};
-    e.linha_de_cr = false;  // given once, as an empty last line
-    return {e.buf, 0, false};
-  }
-  const char *const de = e.buf + e.ini;
-  const std::size_t resta = e.fim - e.ini;
-  const auto *const lf = static_cast<const char *>(std::memchr(de, '\n', resta));
-  const std::size_t n = lf != nullptr ? static_cast<std::size_t>(lf - de) : resta;
-  e.ini += n + (lf != nullptr ? 1 : 0);
-  return {de, n, lf != nullptr};
-}
-
-// A line from its first trecho on, gathered in `linha` as long as it fits;
-// apart, so that the short line's path stays small, and given the trecho's
-// fields, which registers hold.
-[[gnu::noinline]] lida junta(entrada &e, const char *bytes, std::size_t tamanho, bool fim_de_linha,
-                             char *linha, std::size_t max) {
-  trecho t{bytes, tamanho, fim_de_linha};
-  std::size_t n = 0;
-  bool longa = false;  // only skipped from there on
-  for (;;) {
-    if (!longa && t.n > max - n) longa = true;
-    if (!longa) {
-      std::memcpy(linha + n, t.bytes, t.n);
-      n += t.n;
-    }
-    if (t.fim_de_linha) break;
-    t = trecho_seguinte(e);
-    if (t.bytes == nullptr) {
-      if (e.erro != 0) return lida::fim;
-      break;  // a last line without a line feed
-    }
-  }
-  if (longa) return lida::longa;
-  linha[n] = '\0';
-  return lida::curta;
-}
-
 }  // namespace
 
 void escreve_alem(saida &s, const char *texto, std::size_t n) {
@@ -166,6 +90,17 @@ void escreve_alem(saida &s, const char *texto, std::size_t n) {
     s.erro = escreve_direto(s.fd, texto, n);
   else
     escreve(s, texto, n);
+}
+
+char *reserva(saida &s, std::size_t n) {
+  if (n > s.tamanho) return nullptr;
+  if (s.tamanho - s.n < n && !descarrega(s)) return nullptr;
+  return s.erro != 0 ? nullptr : s.buf + s.n;
+}
+
+void confirma(saida &s, const char *fim) {
+  s.n = static_cast<std::size_t>(fim - s.buf);
+  if (s.interativo) descarrega(s);
 }
 
 bool descarrega(saida &s) {
@@ -186,13 +121,6 @@ int escreve_direto(int fd, const char *texto, std::size_t n) {
   return 0;
 }
 
-bool proximo_trecho(entrada &e, trecho &t) {
-  const trecho seguinte = trecho_seguinte(e);
-  if (seguinte.bytes == nullptr) return false;
-  t = seguinte;
-  return true;
-}
-
 bool proximo_bloco(entrada &e, trecho &t) {
   if (e.ini == e.fim) {
     const long n = le_no_buffer(e);
@@ -205,17 +133,41 @@ bool proximo_bloco(entrada &e, trecho &t) {
   return true;
 }
 
-lida le_linha(entrada &e, char *linha, std::size_t max) {
-  const trecho t = trecho_seguinte(e);
-  if (t.bytes == nullptr) return lida::fim;
-#if defined(__SSE2__)
-  // Most lines: whole in the buffer, shorter than a store, which may read
-  // past the line's end but not past the buffer's.
-  if (t.fim_de_linha && t.n < 16 && max >= 15 &&
-      static_cast<std::size_t>(e.buf + e.tamanho - t.bytes) >= 16) {
-    copia_curta(t.bytes, t.n, linha);
-    return lida::curta;
-  }
-#endif
-  return junta(e, t.bytes, t.n, t.fim_de_linha, linha, max);
+namespace es_detalhe {
+
+bool enche(entrada &e) {
+  do {
+    const long n = le_no_buffer(e);
+    if (n == 0) return false;
+    const bool linha_aberta = e.buf[n - 1] != '\n';
+    e.ini = 0;
+    e.fim = static_cast<std::size_t>(como_texto(e.buf, e.buf + n) - e.buf);
+    e.linha_de_cr = linha_aberta && (e.fim == 0 || e.buf[e.fim - 1] == '\n');
+  } while (e.fim == 0);
+  return true;
 }
+
+lida junta(entrada &e, const char *bytes, std::size_t tamanho, bool fim_de_linha, char *linha,
+           std::size_t max) {
+  trecho t{bytes, tamanho, fim_de_linha};
+  std::size_t n = 0;
+  bool longa = false;  // only skipped from there on
+  for (;;) {
+    if (!longa && t.n > max - n) longa = true;
+    if (!longa) {
+      std::memcpy(linha + n, t.bytes, t.n);
+      n += t.n;
+    }
+    if (t.fim_de_linha) break;
+    t = trecho_de_linha(e);
+    if (t.bytes == nullptr) {
+      if (e.erro != 0) return lida::fim;
+      break;  // a last line without a line feed
+    }
+  }
+  if (longa) return lida::longa;
+  linha[n] = '\0';
+  return lida::curta;
+}
+
+}  // namespace es_detalhe

@@ -9,6 +9,10 @@
 #include <cstddef>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // ---- Output
 
 // Texts bound for `fd`, held in `buf` until the program could wait, or
@@ -46,6 +50,16 @@ void escreve(saida &s, const char (&texto)[N]) {
   escreve(s, texto, N - 1);
 }
 
+// Room for `n` bytes after what is pending, which is written first when the
+// rest of the buffer is too small: a text of at most `n` bytes may be made
+// there, then confirmed. Null when `n` is more than the whole buffer, or
+// once a write has failed (s.erro).
+char *reserva(saida &s, std::size_t n);
+
+// The bytes made in the room that reserva gave, up to `fim`, join what is
+// pending; on a terminal they go out at once.
+void confirma(saida &s, const char *fim);
+
 // Writes all of `texto` on `fd` now, unbuffered, however many calls it
 // takes; 0, or the cause of a failure.
 int escreve_direto(int fd, const char *texto, std::size_t n);
@@ -77,24 +91,18 @@ struct entrada {
 
 void abre_entrada(entrada &e, int fd, char *buf, std::size_t tamanho, saida *saida_ligada);
 
-// The next bytes of the current line that are in the buffer, reading when
-// none are: the bytes are e.buf's, valid until the next call.
+// Bytes of the input as they lie in its buffer, valid until the next call.
 struct trecho {
   const char *bytes;
   std::size_t n;
-  bool fim_de_linha;  // the line ends after them; its line feed is consumed, not counted
+  bool fim_de_linha;  // a line ends after them; its line feed is consumed, not counted
 };
-
-// False, and `t` untouched, when nothing is left: the input ended, or a read
-// failed (e.erro). A last line without a line feed ends with a trecho that
-// has fim_de_linha false, then false; it may be empty, when the line held
-// carriage returns alone.
-bool proximo_trecho(entrada &e, trecho &t);
 
 // For a caller that finds its own records in the bytes as they are (no
 // text made of them): every unread byte in the buffer, reading when none is,
-// with fim_de_linha false. False, and `t` untouched, when nothing is left,
-// as for proximo_trecho. An input read this way is read only this way.
+// with fim_de_linha false. False, and `t` untouched, when nothing is left:
+// the input ended, or a read failed (e.erro). An input read this way is read
+// only this way.
 bool proximo_bloco(entrada &e, trecho &t);
 
 enum class lida {
@@ -103,13 +111,78 @@ enum class lida {
   fim,    // no line: the input ended before a byte of it, or a read failed
 };
 
+namespace es_detalhe {
+// Refills the buffer with text; false when there is nothing more to read.
+bool enche(entrada &e);
+
+// The next bytes of the current line that are in the buffer, reading when
+// none are; bytes null when nothing is left. A last line without a line
+// feed ends with a trecho whose fim_de_linha is false; it may be empty, when
+// the line held carriage returns alone. Inline: the refill is the rare
+// branch.
+inline trecho trecho_de_linha(entrada &e) {
+  if (e.ini == e.fim && !enche(e)) {
+    if (!e.linha_de_cr || e.erro != 0) return {nullptr, 0, false};
+    e.linha_de_cr = false;  // given once, as an empty last line
+    return {e.buf, 0, false};
+  }
+  const char *const de = e.buf + e.ini;
+  const std::size_t resta = e.fim - e.ini;
+#if defined(__SSE2__)
+  // A short line's end found in one register's load, which stays within the
+  // buffer, rather than in a call: most lines of numbers are that short.
+  constexpr std::size_t largura = sizeof(__m128i);
+  if (e.tamanho - e.ini >= largura) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(de));
+    auto fins =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n'))));
+    if (resta < largura) fins &= (1U << resta) - 1;
+    if (fins != 0) {
+      const auto n = static_cast<std::size_t>(__builtin_ctz(fins));
+      e.ini += n + 1;
+      return {de, n, true};
+    }
+  }
+#endif
+  const auto *const lf = static_cast<const char *>(std::memchr(de, '\n', resta));
+  const std::size_t n = lf != nullptr ? static_cast<std::size_t>(lf - de) : resta;
+  e.ini += n + (lf != nullptr ? 1 : 0);
+  return {de, n, lf != nullptr};
+}
+
+// A line from its first trecho on, gathered in `linha` as le_linha says;
+// given the trecho's fields, which registers hold.
+lida junta(entrada &e, const char *bytes, std::size_t tamanho, bool fim_de_linha, char *linha,
+           std::size_t max);
+}  // namespace es_detalhe
+
 // Reads one line into `linha` (room for max + 1 bytes), without its line
 // feed; a longer line is read to its end but not kept, so memory stays the
 // same however long it is. A last line without a line feed is a line; a read
-// that fails, even in the middle of a line, gives fim. A line shorter than 16
-// bytes is made in one store of 16 when `linha` has room for them: placed on
-// a 16-byte boundary, a reader of aligned blocks takes it in one load.
-lida le_linha(entrada &e, char *linha, std::size_t max);
+// that fails, even in the middle of a line, gives fim.
+//
+// A line that lies whole in the buffer, at most `max` bytes, is handed to
+// `poe(bytes, n, linha)`, which must write its n bytes and a NUL to `linha`.
+// The buffer's bytes past such a line's end, up to e.buf + e.tamanho, may be
+// read too, whatever their values: a caller may copy a fixed-size block from
+// `bytes` when that much lies before the buffer's end.
+template <typename Poe>
+lida le_linha(entrada &e, char *linha, std::size_t max, Poe &&poe) {
+  const trecho t = es_detalhe::trecho_de_linha(e);
+  if (t.bytes == nullptr) return lida::fim;
+  if (t.fim_de_linha && t.n <= max) {
+    poe(t.bytes, t.n, linha);
+    return lida::curta;
+  }
+  return es_detalhe::junta(e, t.bytes, t.n, t.fim_de_linha, linha, max);
+}
+
+inline lida le_linha(entrada &e, char *linha, std::size_t max) {
+  return le_linha(e, linha, max, [](const char *bytes, std::size_t n, char *destino) {
+    std::memcpy(destino, bytes, n);
+    destino[n] = '\0';
+  });
+}
 
 // ---- The platform's side (es_posix.cpp, es_windows.cpp)
 

@@ -36,7 +36,7 @@ void confere_um(const opcoes_lote &o, const memoria_lote &memoria, const char *n
     return;
   }
   abre_leitor(l, o.regras);
-  abre_relator(r, nome);
+  muda_arquivo(r, nome);
   auto trata = [&](const registro &reg) {
     ++c.por_motivo[reg.motivo];
     if (reg.motivo != CONFERE_VALIDO || o.todos) relata(r, reg);
@@ -78,10 +78,7 @@ status_lote confere_lote(const opcoes_lote &o, const char *const *arquivos, int 
     n = 1;
   }
   abre_saida(s, 1, memoria.saida, memoria.tamanho_saida);
-  r.s = &s;
-  r.json = o.json;
-  r.mascara = o.mascara;
-  r.tipo = o.regras.tipo;
+  abre_relator(r, s, o.json, o.mascara, o.regras.tipo);
   contas c{};
   for (int i = 0; i < n && s.erro == 0; ++i) confere_um(o, memoria, arquivos[i], c);
   if (!descarrega(s)) {

@@ -108,18 +108,6 @@ std::size_t escapa_json(const char *texto, std::size_t n, std::size_t &i, char *
 
 namespace {
 
-// Room for `n` bytes at the end of the output's buffer, after writing what
-// is pending when there is not; null once a write has failed.
-char *reserva(saida &s, std::size_t n) {
-  if (s.tamanho - s.n < n && !descarrega(s)) return nullptr;
-  return s.erro != 0 ? nullptr : s.buf + s.n;
-}
-
-void confirma(saida &s, const char *fim) {
-  s.n = static_cast<std::size_t>(fim - s.buf);
-  if (s.interativo) descarrega(s);
-}
-
 // The whole of `texto` as the inside of a JSON string, however long.
 void escreve_json(saida &s, const char *texto, std::size_t n) {
   std::size_t i = 0;
@@ -149,7 +137,17 @@ constexpr std::size_t max_resto = 20 + 40 + 16 + max_escape * max_mostrado + 8;
 
 }  // namespace
 
-void abre_relator(relator &r, const char *arquivo) {
+void abre_relator(relator &r, saida &s, bool json, bool mascara, tipo_lote tipo) {
+  r.s = &s;
+  r.json = json;
+  r.mascara = mascara;
+  r.tipo = tipo;
+  r.arquivo = "";
+  r.n_arquivo = 0;
+  r.n_cabeca = 0;
+}
+
+void muda_arquivo(relator &r, const char *arquivo) {
   r.arquivo = arquivo;
   r.n_arquivo = std::strlen(arquivo);
   r.n_cabeca = 0;
@@ -185,8 +183,9 @@ void relata(relator &r, const registro &reg) {
 
   // Made in place in the output's buffer; apart, when that is too small.
   char avulso[max_resto];
-  char *const inicio = s.tamanho >= max_resto ? reserva(s, max_resto) : avulso;
-  if (inicio == nullptr) return;
+  char *const reservado = reserva(s, max_resto);
+  if (reservado == nullptr && s.erro != 0) return;
+  char *const inicio = reservado != nullptr ? reservado : avulso;
   char *p = inicio;
   p = poe_numero(p, reg.linha);
   const char *texto = reg.texto;
@@ -222,8 +221,8 @@ void relata(relator &r, const registro &reg) {
     if (reg.cortado) p = poe(p, "...");
     *p++ = '\n';
   }
-  if (inicio == avulso)
-    escreve(s, avulso, static_cast<std::size_t>(p - avulso));
-  else
+  if (reservado != nullptr)
     confirma(s, p);
+  else
+    escreve(s, avulso, static_cast<std::size_t>(p - avulso));
 }

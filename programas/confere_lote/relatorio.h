@@ -39,9 +39,13 @@ struct relator {
   std::size_t n_cabeca;  // 0: too long to keep, made again for every record
 };
 
-// Ready for the records of the input named `arquivo` (as given on the
-// command line).
-void abre_relator(relator &r, const char *arquivo);
+// Ready to write on `s`, as JSON or not, masked or not, of records of the
+// kinds `tipo`.
+void abre_relator(relator &r, saida &s, bool json, bool mascara, tipo_lote tipo);
+
+// The records that follow are those of the input named `arquivo` (as given
+// on the command line).
+void muda_arquivo(relator &r, const char *arquivo);
 
 // Writes one record's line.
 void relata(relator &r, const registro &reg);

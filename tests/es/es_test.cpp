@@ -117,13 +117,20 @@ TEST(LeLinha, GivesEachLineWhateverTheReads) {
         abre_entrada(e, pronto(), buf.data(), buf.size(), nullptr);
         e.le = le_roteiro;
         std::vector<std::string> linhas;
-        // Past `max` + 1 bytes, and 16 for the short line's store, nothing
-        // may be written.
-        alignas(16) char linha[300];
-        const std::size_t guarda = std::max<std::size_t>(c.max + 1, 16);
+        // Past `max` + 1 bytes nothing may be written. A line handed over
+        // in place lies whole in the buffer, its line feed after it.
+        char linha[300];
+        const std::size_t guarda = c.max + 1;
+        const auto poe = [&](const char *bytes, std::size_t n, char *destino) {
+          EXPECT_GE(bytes, buf.data());
+          EXPECT_LT(bytes + n, buf.data() + buf.size());
+          EXPECT_LE(n, c.max);
+          std::memcpy(destino, bytes, n);
+          destino[n] = '\0';
+        };
         for (;;) {
           std::fill(std::begin(linha), std::end(linha), '#');
-          const lida l = le_linha(e, linha, c.max);
+          const lida l = le_linha(e, linha, c.max, poe);
           ASSERT_TRUE(
               std::all_of(linha + guarda, std::end(linha), [](char b) { return b == '#'; }));
           if (l == lida::fim) break;
@@ -137,8 +144,9 @@ TEST(LeLinha, GivesEachLineWhateverTheReads) {
       }
 }
 
-// Lines of any length, in the pieces that the buffer holds.
-TEST(ProximoTrecho, HandsOutLinesOfAnyLengthInPieces) {
+// Lines of any length, in the pieces that the buffer holds, which le_linha
+// is made of.
+TEST(TrechoDeLinha, HandsOutLinesOfAnyLengthInPieces) {
   struct Caso {
     int line;
     std::string entrada;
@@ -165,8 +173,8 @@ TEST(ProximoTrecho, HandsOutLinesOfAnyLengthInPieces) {
         std::vector<std::string> linhas;
         std::string atual_linha;
         bool aberta = false;
-        trecho t{};
-        while (proximo_trecho(e, t)) {
+        for (trecho t = es_detalhe::trecho_de_linha(e); t.bytes != nullptr;
+             t = es_detalhe::trecho_de_linha(e)) {
           ASSERT_LE(t.n, tamanho);
           atual_linha.append(t.bytes, t.n);
           aberta = !t.fim_de_linha;
@@ -250,6 +258,32 @@ TEST(LeLinha, WritesTheTiedOutputBeforeEveryRead) {
   atual.ligada = nullptr;
   EXPECT_EQ(atual.leituras_com_pendente, 0);
   EXPECT_EQ(s.n, 0U);
+}
+
+// A text made in place: in the room left, or after what is pending has been
+// written when the room is short; never more than the buffer.
+TEST(Reserva, GivesRoomInTheBufferAndConfirmsWhatIsMade) {
+  int canos[2];
+  ASSERT_EQ(pipe(canos), 0);
+  char buf[8];
+  saida s{};
+  abre_saida(s, canos[1], buf, sizeof buf);
+  escreve(s, "abcde");
+  EXPECT_EQ(reserva(s, 9), nullptr);
+  char *p = reserva(s, 3);
+  ASSERT_EQ(p, buf + 5);
+  *p++ = 'f';
+  confirma(s, p);
+  p = reserva(s, 4);  // two bytes left: "abcdef" goes out first
+  ASSERT_EQ(p, buf);
+  *p++ = 'g';
+  confirma(s, p);
+  ASSERT_TRUE(descarrega(s));
+  char lido[16] = {};
+  EXPECT_EQ(read(canos[0], lido, sizeof lido), 7);
+  EXPECT_STREQ(lido, "abcdefg");
+  close(canos[0]);
+  close(canos[1]);
 }
 
 }  // namespace

@@ -141,7 +141,8 @@ TEST_F(Extensao, TakesNullIntegersAndNothingElse) {
        "compacta_cpf(): o numero deve ser um texto ou um INTEGER nao negativo, nao um INTEGER negativo"},
       {__LINE__, "SELECT gera_cpf(1.0)", nullptr,
        "gera_cpf(): a semente deve ser um INTEGER nao negativo"},
-      {__LINE__, "SELECT gera_cpf(-1)", nullptr, "gera_cpf(): a semente deve ser um INTEGER nao negativo"},
+      {__LINE__, "SELECT gera_cpf(-1)", nullptr,
+       "gera_cpf(): a semente deve ser um INTEGER nao negativo"},
       {__LINE__, "SELECT gera_cpf('1')", nullptr,
        "gera_cpf(): a semente deve ser um INTEGER nao negativo"},
       {__LINE__, "SELECT gera_cpf(1, '8')", nullptr,
@@ -178,12 +179,9 @@ TEST_F(Extensao, JudgesTextsAroundTheBlocksLength) {
     const char *confere;
   };
   const CasoBloco casos_bloco[] = {
-      {__LINE__, " 123.456.789-09", "1"},
-      {__LINE__, "  123.456.789-09", "1"},
-      {__LINE__, "   123.456.789-09", "1"},
-      {__LINE__, " 123.456.789-00", "0"},
-      {__LINE__, "  123.456.789-00", "0"},
-      {__LINE__, "   123.456.789-00", "0"},
+      {__LINE__, " 123.456.789-09", "1"},   {__LINE__, "  123.456.789-09", "1"},
+      {__LINE__, "   123.456.789-09", "1"}, {__LINE__, " 123.456.789-00", "0"},
+      {__LINE__, "  123.456.789-00", "0"},  {__LINE__, "   123.456.789-00", "0"},
   };
   for (const CasoBloco &c : casos_bloco) {
     SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.texto.size() << " bytes");
