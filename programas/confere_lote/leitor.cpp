@@ -44,15 +44,20 @@ void junta_cnpj(leitor &l, const char *de, const char *ate) {
 // first, as tipo_documento says); an invalid one gets the reason of the kind
 // whose length it comes closer to, its digits against a CPF's eleven or its
 // letters and digits against a CNPJ's fourteen, a tie going to the CPF.
-void julga_ambos(const leitor &l, int &motivo, int &tipo) {
-  const int como_cpf = diagnostica_digitos(l.primeiros, l.digitos);
-  const int como_cnpj = diagnostica_caracteres(l.primeiros_cnpj, l.caracteres);
+void escolhe(int como_cpf, int como_cnpj, std::uint64_t digitos, std::uint64_t caracteres,
+             int &motivo, int &tipo) {
   const auto distancia = [](std::uint64_t n, std::uint64_t alvo) { return n > alvo ? n - alvo : alvo - n; };
   const bool cnpj = como_cpf != CONFERE_VALIDO &&
                     (como_cnpj == CONFERE_VALIDO ||
-                     distancia(l.caracteres, caracteres_cnpj) < distancia(l.digitos, digitos_cpf));
+                     distancia(caracteres, caracteres_cnpj) < distancia(digitos, digitos_cpf));
   motivo = cnpj ? como_cnpj : como_cpf;
   tipo = cnpj ? CONFERE_CNPJ : CONFERE_CPF;
+}
+
+void julga_ambos(const leitor &l, int &motivo, int &tipo) {
+  escolhe(diagnostica_digitos(l.primeiros, l.digitos),
+          diagnostica_caracteres(l.primeiros_cnpj, l.caracteres), l.digitos, l.caracteres, motivo,
+          tipo);
 }
 
 }  // namespace
@@ -135,5 +140,38 @@ bool julga_curta(const char *de, std::size_t n, char (&cpf)[bloco], int &motivo)
 #endif
   copia_curta(de, n, cpf);
   motivo = confere_digitos(cpf) != 0 ? CONFERE_VALIDO : diagnostica_cpf(cpf);
+  return true;
+}
+
+bool julga_linha(tipo_lote tipos, const char *de, std::size_t n, int &motivo, int &tipo) {
+  char texto[max_linha_julgada + 1];
+  if (n > max_linha_julgada || std::memchr(de, '\r', n) != nullptr ||
+      std::memchr(de, '\0', n) != nullptr)
+    return false;
+  std::memcpy(texto, de, n);
+  texto[n] = '\0';
+  tipo = CONFERE_CNPJ;
+  if (tipos == tipo_lote::cnpj) {
+    motivo = diagnostica_cnpj(texto);
+    return true;
+  }
+  // Either kind: the CPF's quick check first, as most records are valid.
+  if (confere_digitos(texto) != 0) {
+    motivo = CONFERE_VALIDO;
+    tipo = CONFERE_CPF;
+    return true;
+  }
+  const int como_cnpj = diagnostica_cnpj(texto);
+  if (como_cnpj == CONFERE_VALIDO) {
+    motivo = como_cnpj;
+    return true;
+  }
+  std::uint64_t digitos = 0;
+  std::uint64_t caracteres = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    digitos += texto[i] >= '0' && texto[i] <= '9' ? 1 : 0;
+    caracteres += caractere_cnpj(texto[i]) != '\0' ? 1 : 0;
+  }
+  escolhe(diagnostica_cpf(texto), como_cnpj, digitos, caracteres, motivo, tipo);
   return true;
 }

@@ -93,6 +93,13 @@ passo passo_csv(leitor::estado &onde, char c, char separador);
 // carriage return (false otherwise). Reads `bloco` bytes from `de`.
 bool julga_curta(const char *de, std::size_t n, char (&cpf)[bloco], int &motivo);
 
+// The fast way for a whole line of at most max_linha_julgada bytes under
+// --tipo cnpj or ambos: copied, terminated and judged by the library's own
+// functions, when it holds neither a NUL nor a carriage return (false
+// otherwise); the same verdict as gathering it.
+inline constexpr std::size_t max_linha_julgada = 63;
+bool julga_linha(tipo_lote tipos, const char *de, std::size_t n, int &motivo, int &tipo);
+
 // ---- Feeding it
 
 // Feeds [de, ate), a piece of the input, calling `trata(const registro &)`
@@ -131,6 +138,17 @@ void linhas(leitor &l, const char *de, const char *ate, Trata &trata) {
       return;
     }
     std::size_t n = static_cast<std::size_t>(lf - de);
+    if (!l.aberto && l.regras.tipo != tipo_lote::cpf && n <= max_linha_julgada) {
+      if (n > 0 && de[n - 1] == '\r') --n;
+      int motivo = 0;
+      int tipo = 0;
+      if (julga_linha(l.regras.tipo, de, n, motivo, tipo)) {
+        entrega(l, registro{l.linha, de, n, false, motivo, tipo}, trata);
+        ++l.linha;
+        de = lf + 1;
+        continue;
+      }
+    }
     if (!l.aberto && n <= bloco && l.regras.tipo == tipo_lote::cpf) {
       if (n > 0 && de[n - 1] == '\r') --n;  // a CR LF file's lines
       alignas(bloco) char cpf[bloco];
