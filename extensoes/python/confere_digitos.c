@@ -135,10 +135,10 @@ static int le_inteiro(const struct funcao *f, Py_ssize_t posicao, PyObject *x, s
   v = PyLong_AsLongLongAndOverflow(n, &excesso);
   if (v == -1 && PyErr_Occurred())
     r = -1;
-  else if (v < 0 || excesso < 0)
-    r = erro_valor(f, posicao, "um numero negativo", x);
   else if (excesso > 0)
     r = inteiro_grande(l, n);
+  else if (v < 0 || excesso < 0)
+    r = erro_valor(f, posicao, "um numero negativo", x);
   else
     escreve_inteiro(f, l, (unsigned long long)v);
   Py_DECREF(n);
@@ -146,9 +146,20 @@ static int le_inteiro(const struct funcao *f, Py_ssize_t posicao, PyObject *x, s
 }
 
 /* pandas' missing value of its nullable columns (pd.NA), known by its type's
-   name: the module imports no pandas. */
+   name and module: the module imports no pandas. */
 static int e_na_do_pandas(PyObject *x) {
-  return strcmp(Py_TYPE(x)->tp_name, "pandas._libs.missing.NAType") == 0;
+  int r;
+  PyObject *modulo;
+  if (strcmp(Py_TYPE(x)->tp_name, "NAType") != 0) return 0;
+  modulo = PyObject_GetAttrString((PyObject *)Py_TYPE(x), "__module__");
+  if (modulo == NULL) {
+    PyErr_Clear();
+    return 0;
+  }
+  r = PyUnicode_Check(modulo) &&
+      PyUnicode_CompareWithASCIIString(modulo, "pandas._libs.missing") == 0;
+  Py_DECREF(modulo);
+  return r;
 }
 
 /* `x` as a text into `l`: 0, with l->texto NULL for a missing value; -1 with
@@ -416,9 +427,11 @@ static PyObject *coluna(const struct funcao *f, int (*confere)(const char *),
   while ((x = PyIter_Next(it)) != NULL) {
     struct lido l;
     PyObject *resposta;
-    const int r = le_valor(f, posicao, x, &l);
-    Py_DECREF(x);
-    if (r < 0) break;
+    /* The text may be the value's own: the value is kept until it is read. */
+    if (le_valor(f, posicao, x, &l) < 0) {
+      Py_DECREF(x);
+      break;
+    }
     if (confere != NULL) {
       resposta = l.texto != NULL && confere(l.texto) ? Py_True : Py_False;
       Py_INCREF(resposta);
@@ -429,6 +442,7 @@ static PyObject *coluna(const struct funcao *f, int (*confere)(const char *),
       Py_INCREF(resposta);
     }
     libera(&l);
+    Py_DECREF(x);
     /* The length was a hint: past it, the list grows. */
     if (posicao < previsto) {
       PyList_SET_ITEM(lista, posicao, resposta);
