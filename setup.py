@@ -16,14 +16,14 @@ fontes_cpf = sorted("cpf/" + n for n in os.listdir("cpf") if n.endswith(".cpp"))
 
 
 class Compila(build_ext):
-    """The C glue as C99 and the check as C++17: setuptools gives every source
+    """The C glue as C11 and the check as C++17: setuptools gives every source
     the same flags, and one language's standard is an error in the other."""
 
     def build_extensions(self):
         compila = self.compiler._compile
 
         def por_lingua(obj, src, ext, cc_args, extra_postargs, pp_opts):
-            padrao = "-std=c++17" if src.endswith(".cpp") else "-std=c99"
+            padrao = "-std=c++17" if src.endswith(".cpp") else "-std=c11"
             compila(obj, src, ext, cc_args, extra_postargs + [padrao], pp_opts)
 
         self.compiler._compile = por_lingua

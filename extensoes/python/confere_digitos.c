@@ -213,13 +213,18 @@ static PyObject *palavra(int diagnostico) {
   return p;
 }
 
+/* A missing value is no valid number. */
+static int confere_lido(int (*c)(const char *), const struct lido *l) {
+  return l->texto != NULL && c(l->texto);
+}
+
 /* ---- One value ---- */
 
 static PyObject *confere(const struct funcao *f, int (*c)(const char *), PyObject *x) {
   struct lido l;
   int r;
   if (le_valor(f, -1, x, &l) < 0) return NULL;
-  r = l.texto != NULL && c(l.texto);
+  r = confere_lido(c, &l);
   libera(&l);
   return PyBool_FromLong(r);
 }
@@ -408,6 +413,24 @@ static PyObject *py_gera_cnpj(PyObject *m, PyObject *args, PyObject *kw) {
 
 /* ---- A column ---- */
 
+/* A numpy array's or a pandas Series' values as a list, made by its own
+   tolist() in C, rather than one at a time: a Series hands its values out
+   through a Python call each, and an array as numpy scalars. Anything else
+   as it is. A new reference. */
+static PyObject *como_lista(PyObject *valores) {
+  PyObject *lista;
+  if (PyList_CheckExact(valores) || PyTuple_CheckExact(valores) ||
+      !PyObject_HasAttrString(valores, "tolist")) {
+    Py_INCREF(valores);
+    return valores;
+  }
+  lista = PyObject_CallMethod(valores, "tolist", NULL);
+  if (lista == NULL || PyList_Check(lista)) return lista;
+  Py_DECREF(lista);
+  Py_INCREF(valores);
+  return valores;
+}
+
 /* Every value of the iterable `valores`, checked by `confere` when it is
    given, else diagnosed by `diagnostica`: a list of as many answers. */
 static PyObject *coluna(const struct funcao *f, int (*confere)(const char *),
@@ -416,9 +439,13 @@ static PyObject *coluna(const struct funcao *f, int (*confere)(const char *),
   PyObject *x;
   Py_ssize_t posicao = 0;
   Py_ssize_t previsto;
-  PyObject *it = PyObject_GetIter(valores);
+  PyObject *it;
+  PyObject *copia = como_lista(valores);
+  if (copia == NULL) return NULL;
+  it = PyObject_GetIter(copia);
+  previsto = it == NULL ? -1 : PyObject_LengthHint(copia, 0);
+  Py_DECREF(copia);
   if (it == NULL) return NULL;
-  previsto = PyObject_LengthHint(valores, 0);
   lista = previsto < 0 ? NULL : PyList_New(previsto);
   if (lista == NULL) {
     Py_DECREF(it);
@@ -433,7 +460,7 @@ static PyObject *coluna(const struct funcao *f, int (*confere)(const char *),
       break;
     }
     if (confere != NULL) {
-      resposta = l.texto != NULL && confere(l.texto) ? Py_True : Py_False;
+      resposta = confere_lido(confere, &l) ? Py_True : Py_False;
       Py_INCREF(resposta);
     } else if (l.texto != NULL) {
       resposta = palavra(diagnostica(l.texto));

@@ -274,6 +274,17 @@ def test_o_tamanho_e_so_uma_dica(dica):
             [c.diagnostica_cpf(v) for v in valores])
 
 
+class ToListOutraCoisa(list):
+    """A list whose tolist() is no list: its own values are read."""
+
+    def tolist(self):
+        return "12345678909"
+
+
+def test_tolist_so_quando_da_uma_lista():
+    assert c.confere_cpf_coluna(ToListOutraCoisa(["123.456.789-09", None])) == [True, False]
+
+
 @pytest.mark.skipif(numpy is None, reason="numpy is not installed (Debian: python3-numpy)")
 def test_arrays_do_numpy():
     inteiros = numpy.array([12345678909, 191, 12345678900], dtype=numpy.int64)
