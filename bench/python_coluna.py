@@ -45,15 +45,18 @@ def coluna():
 
 
 def mede(funcao):
-    inicio = time.perf_counter()
+    """CPU time, which other processes on the machine do not lengthen, and
+    the answers."""
+    inicio = time.process_time()
     resposta = funcao()
-    return time.perf_counter() - inicio, list(resposta)
+    return time.process_time() - inicio, list(resposta)
 
 
 def main():
     s = coluna()
     print(f"module {c.__file__} {c.__version__}; python-stdnum {stdnum.__version__}; "
           f"{len(s):,} values, {sum(c.confere_cpf_coluna(s)):,} valid")
+    print("CPU seconds")
     print("run  coluna (s)  apply stdnum (s)  loop confere_cpf (s)  stdnum/coluna  loop/coluna")
     for corrida in range(1, 4):
         t_coluna, r_coluna = mede(lambda: c.confere_cpf_coluna(s))

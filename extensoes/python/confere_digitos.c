@@ -431,6 +431,79 @@ static PyObject *como_lista(PyObject *valores) {
   return valores;
 }
 
+/* The buffer of a numpy array of objects, or of the one a pandas Series
+   holds (its to_numpy(), no copy): the values read where the array keeps
+   them, as a table of text columns is. 1 when `vista` holds it, 0 when the
+   values are of another kind (ints, floats) or not in an array, -1 on an
+   error. */
+static int vista_de_objetos(PyObject *valores, Py_buffer *vista) {
+  PyObject *array;
+  int r = 0;
+  if (PyList_CheckExact(valores) || PyTuple_CheckExact(valores)) return 0;
+  if (!PyObject_CheckBuffer(valores) && PyObject_HasAttrString(valores, "to_numpy")) {
+    array = PyObject_CallMethod(valores, "to_numpy", NULL);
+    if (array == NULL) return -1;
+  } else {
+    array = valores;
+    Py_INCREF(array);
+  }
+  if (PyObject_CheckBuffer(array)) {
+    if (PyObject_GetBuffer(array, vista, PyBUF_RECORDS_RO) < 0) {
+      PyErr_Clear();
+    } else if (vista->ndim == 1 && vista->format != NULL && strcmp(vista->format, "O") == 0 &&
+               vista->itemsize == (Py_ssize_t)sizeof(PyObject *)) {
+      r = 1;
+    } else {
+      PyBuffer_Release(vista);
+    }
+  }
+  /* The buffer keeps its own reference to the array. */
+  Py_DECREF(array);
+  return r;
+}
+
+/* One value's answer: confere's when it is given, else diagnostica's. */
+static PyObject *resposta(const struct funcao *f, int (*confere)(const char *),
+                          int (*diagnostica)(const char *), Py_ssize_t posicao, PyObject *x) {
+  struct lido l;
+  PyObject *r;
+  if (le_valor(f, posicao, x, &l) < 0) return NULL;
+  if (confere != NULL) {
+    r = confere_lido(confere, &l) ? Py_True : Py_False;
+    Py_INCREF(r);
+  } else if (l.texto != NULL) {
+    r = palavra(diagnostica(l.texto));
+  } else {
+    r = Py_None;
+    Py_INCREF(r);
+  }
+  libera(&l);
+  return r;
+}
+
+/* Every value of an array of objects' buffer. Each is held while it is
+   read: reading an int may run Python code, which may change the array. */
+static PyObject *coluna_de_objetos(const struct funcao *f, int (*confere)(const char *),
+                                   int (*diagnostica)(const char *), const Py_buffer *vista) {
+  const Py_ssize_t n = vista->shape[0];
+  Py_ssize_t k;
+  PyObject *lista = PyList_New(n);
+  for (k = 0; lista != NULL && k < n; ++k) {
+    PyObject *x = *(PyObject *const *)((const char *)vista->buf + k * vista->strides[0]);
+    PyObject *r;
+    if (x == NULL) x = Py_None;
+    Py_INCREF(x);
+    r = resposta(f, confere, diagnostica, k, x);
+    Py_DECREF(x);
+    if (r == NULL) {
+      Py_CLEAR(lista);
+      break;
+    }
+    PyList_SET_ITEM(lista, k, r);
+  }
+  return lista;
+}
+
 /* Every value of the iterable `valores`, checked by `confere` when it is
    given, else diagnosed by `diagnostica`: a list of as many answers. */
 static PyObject *coluna(const struct funcao *f, int (*confere)(const char *),
@@ -440,7 +513,16 @@ static PyObject *coluna(const struct funcao *f, int (*confere)(const char *),
   Py_ssize_t posicao = 0;
   Py_ssize_t previsto;
   PyObject *it;
-  PyObject *copia = como_lista(valores);
+  PyObject *copia;
+  Py_buffer vista;
+  const int objetos = vista_de_objetos(valores, &vista);
+  if (objetos < 0) return NULL;
+  if (objetos) {
+    lista = coluna_de_objetos(f, confere, diagnostica, &vista);
+    PyBuffer_Release(&vista);
+    return lista;
+  }
+  copia = como_lista(valores);
   if (copia == NULL) return NULL;
   it = PyObject_GetIter(copia);
   previsto = it == NULL ? -1 : PyObject_LengthHint(copia, 0);
@@ -452,32 +534,18 @@ static PyObject *coluna(const struct funcao *f, int (*confere)(const char *),
     return NULL;
   }
   while ((x = PyIter_Next(it)) != NULL) {
-    struct lido l;
-    PyObject *resposta;
     /* The text may be the value's own: the value is kept until it is read. */
-    if (le_valor(f, posicao, x, &l) < 0) {
-      Py_DECREF(x);
-      break;
-    }
-    if (confere != NULL) {
-      resposta = confere_lido(confere, &l) ? Py_True : Py_False;
-      Py_INCREF(resposta);
-    } else if (l.texto != NULL) {
-      resposta = palavra(diagnostica(l.texto));
-    } else {
-      resposta = Py_None;
-      Py_INCREF(resposta);
-    }
-    libera(&l);
+    PyObject *r = resposta(f, confere, diagnostica, posicao, x);
     Py_DECREF(x);
+    if (r == NULL) break;
     /* The length was a hint: past it, the list grows. */
     if (posicao < previsto) {
-      PyList_SET_ITEM(lista, posicao, resposta);
-    } else if (PyList_Append(lista, resposta) < 0) {
-      Py_DECREF(resposta);
+      PyList_SET_ITEM(lista, posicao, r);
+    } else if (PyList_Append(lista, r) < 0) {
+      Py_DECREF(r);
       break;
     } else {
-      Py_DECREF(resposta);
+      Py_DECREF(r);
     }
     ++posicao;
   }

@@ -243,6 +243,10 @@ def test_um_milhao_de_valores_como_um_a_um():
     assert c.diagnostica_cpf_coluna(valores) == [c.diagnostica_cpf(v) for v in valores]
     assert c.confere_cnpj_coluna(valores) == [c.confere_cnpj(v) for v in valores]
     assert c.diagnostica_cnpj_coluna(valores) == [c.diagnostica_cnpj(v) for v in valores]
+    if pandas is not None:
+        serie = pandas.Series(valores, dtype=object)
+        assert c.confere_cpf_coluna(serie) == [c.confere_cpf(v) for v in valores]
+        assert c.diagnostica_cnpj_coluna(serie) == [c.diagnostica_cnpj(v) for v in valores]
 
 
 def test_qualquer_iteravel():
@@ -293,6 +297,15 @@ def test_arrays_do_numpy():
     assert c.confere_cpf_coluna(reais) == [True, False, True]
     textos = numpy.array(["123.456.789-09", "123.456.789-00"])
     assert c.diagnostica_cpf_coluna(textos) == ["valido", "segundo_digito"]
+    # An array of objects is read where it keeps them, by its strides.
+    objetos = numpy.array(["123.456.789-09", None, 191, numpy.nan, b"12345678900", 1.0],
+                          dtype=object)
+    assert c.confere_cpf_coluna(objetos) == [True, False, True, False, False, False]
+    assert c.diagnostica_cpf_coluna(objetos[::2]) == ["valido", "valido", "segundo_digito"]
+    assert c.confere_cpf_coluna(objetos[::-1]) == [False, False, False, True, False, True]
+    with pytest.raises(ValueError) as e:
+        c.confere_cpf_coluna(numpy.array(["123.456.789-09", 1.5], dtype=object))
+    assert str(e.value) == "confere_cpf_coluna(): valor 1: um float com fracao: 1.5"
 
 
 @pytest.mark.skipif(pandas is None, reason="pandas is not installed (Debian: python3-pandas)")
@@ -335,6 +348,8 @@ def test_nem_referencias_nem_memoria_perdidas():
     # bits, floats, missing values, and errors of each kind.
     valores = ["123.456.789-09", b"12.ABC.345/01DE-35", "123\x00.456.789-09", 12345678909,
                10**30, 12345678909.0, 1e30, None, float("nan"), [1], -5, 1.5, True]
+    # What earlier tests left in cycles, referring to these constants, goes first.
+    gc.collect()
     antes = [sys.getrefcount(v) for v in valores]
     chama_tudo(valores, 100_000)
     gc.collect()
@@ -342,6 +357,8 @@ def test_nem_referencias_nem_memoria_perdidas():
     chama_tudo(valores, 1_000_000)
     for _ in range(10):
         c.diagnostica_cpf_coluna(valores[:9] * 10_000)
+        if numpy is not None:
+            c.confere_cpf_coluna(numpy.array(valores[:9] * 10_000, dtype=object))
         c.gera_cnpj(2**70, True)
     gc.collect()
     # None's and True's counts are the whole interpreter's: below.
