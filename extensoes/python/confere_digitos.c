@@ -145,55 +145,58 @@ static int le_inteiro(const struct funcao *f, Py_ssize_t posicao, PyObject *x, s
   return r;
 }
 
+/* A float: NaN is a missing value, an integral one that integer, below 1e19
+   within 64 bits. */
+static int le_float(const struct funcao *f, Py_ssize_t posicao, PyObject *x, struct lido *l) {
+  int r;
+  PyObject *i;
+  const double d = PyFloat_AS_DOUBLE(x);
+  if (isnan(d)) return 0;
+  if (!isfinite(d) || d != floor(d)) return erro_valor(f, posicao, "um float com fracao", x);
+  if (d < 0) return erro_valor(f, posicao, "um numero negativo", x);
+  if (d < 1e19) {
+    escreve_inteiro(f, l, (unsigned long long)d);
+    return 0;
+  }
+  i = PyLong_FromDouble(d);
+  if (i == NULL) return -1;
+  r = inteiro_grande(l, i);
+  Py_DECREF(i);
+  return r;
+}
+
 /* pandas' missing value of its nullable columns (pd.NA), known by its type's
    name and module: the module imports no pandas. */
 static int e_na_do_pandas(PyObject *x) {
   int r;
-  PyObject *modulo;
+  PyObject *de_onde;
   if (strcmp(Py_TYPE(x)->tp_name, "NAType") != 0) return 0;
-  modulo = PyObject_GetAttrString((PyObject *)Py_TYPE(x), "__module__");
-  if (modulo == NULL) {
+  de_onde = PyObject_GetAttrString((PyObject *)Py_TYPE(x), "__module__");
+  if (de_onde == NULL) {
     PyErr_Clear();
     return 0;
   }
-  r = PyUnicode_Check(modulo) &&
-      PyUnicode_CompareWithASCIIString(modulo, "pandas._libs.missing") == 0;
-  Py_DECREF(modulo);
+  r = PyUnicode_Check(de_onde) &&
+      PyUnicode_CompareWithASCIIString(de_onde, "pandas._libs.missing") == 0;
+  Py_DECREF(de_onde);
   return r;
 }
 
 /* `x` as a text into `l`: 0, with l->texto NULL for a missing value; -1 with
    the exception set. */
 static int le_valor(const struct funcao *f, Py_ssize_t posicao, PyObject *x, struct lido *l) {
-  Py_ssize_t n;
-  const char *texto;
   l->texto = NULL;
   l->copia = NULL;
   /* The common case first. */
   if (PyUnicode_Check(x)) {
-    texto = PyUnicode_AsUTF8AndSize(x, &n);
+    Py_ssize_t n;
+    const char *texto = PyUnicode_AsUTF8AndSize(x, &n);
     if (texto == NULL) return -1;
     return sem_nulos(l, texto, n);
   }
   if (x == Py_None) return 0;
   if (PyBytes_Check(x)) return sem_nulos(l, PyBytes_AS_STRING(x), PyBytes_GET_SIZE(x));
-  if (PyFloat_Check(x)) {
-    const double d = PyFloat_AS_DOUBLE(x);
-    if (isnan(d)) return 0;
-    if (!isfinite(d) || d != floor(d)) return erro_valor(f, posicao, "um float com fracao", x);
-    if (d < 0) return erro_valor(f, posicao, "um numero negativo", x);
-    if (d < 1e19) {
-      escreve_inteiro(f, l, (unsigned long long)d);
-      return 0;
-    } else {
-      int r;
-      PyObject *i = PyLong_FromDouble(d);
-      if (i == NULL) return -1;
-      r = inteiro_grande(l, i);
-      Py_DECREF(i);
-      return r;
-    }
-  }
+  if (PyFloat_Check(x)) return le_float(f, posicao, x, l);
   /* True would be read as 00000000001: a column of flags is no column of
      numbers. */
   if (PyBool_Check(x)) return erro_tipo(f, posicao, x);
@@ -348,7 +351,7 @@ static PyObject *py_tipo_documento(PyObject *m, PyObject *x) {
   libera(&l);
   if (tipo == CONFERE_CPF) return PyUnicode_FromString("cpf");
   if (tipo == CONFERE_CNPJ) return PyUnicode_FromString("cnpj");
-  Py_RETURN_NONE;
+  return Py_NewRef(Py_None);
 }
 
 /* A seed: a non-negative int, taken modulo `bases` here, where Python's int
