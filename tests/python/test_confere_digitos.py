@@ -395,3 +395,14 @@ def test_assinaturas():
     import inspect
     assert str(inspect.signature(c.gera_cpf)) == "(semente, regiao=0)"
     assert str(inspect.signature(c.confere_cnpj)) == "(valor, /)"
+
+
+def test_o_stub_tem_cada_funcao():
+    import ast
+    stub = os.path.join(os.path.dirname(__file__), "..", "..", "extensoes", "python",
+                        "confere_digitos.pyi")
+    with open(stub, encoding="utf-8") as f:
+        arvore = ast.parse(f.read())
+    no_stub = {n.name for n in arvore.body if isinstance(n, ast.FunctionDef)}
+    no_modulo = {n for n in dir(c) if not n.startswith("_")}
+    assert no_stub == no_modulo
