@@ -1,6 +1,7 @@
 # What `cmake --install` lays down, in components: `programa` (the programs),
 # `dev` (the check for other programs) and `sqlite` (the SQLite extension,
-# when it is built), which the Debian packages are made of (pacotes.cmake),
+# when it is built), `python` (the Python module, when it is built), which
+# the Debian packages are made of (pacotes.cmake),
 # and `direto` for what only `cmake --install` lays down, the packages having
 # it in their own form. The PostgreSQL extension's component, `postgresql`,
 # is installed only when asked for (extensoes/postgresql).
@@ -98,6 +99,30 @@ install(FILES ${PROJECT_BINARY_DIR}/confere_digitos.pc
 if(TARGET confere_digitos_sqlite)
   install(TARGETS confere_digitos_sqlite LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/sqlite3
                                                  COMPONENT sqlite)
+endif()
+
+# ---- The Python module ----
+
+# Where Debian's python3 looks, by the prefix of the install itself (known
+# only when it runs): under /usr, Debian's own packages' folder (CPack's
+# staging prefix ends in /usr too); under /usr/local, python3.X/dist-packages;
+# under any other (a virtual environment, ~/.local), python3.X/site-packages.
+# Files 644, as Debian installs a Python extension.
+if(TARGET confere_digitos_python)
+  install(
+    CODE "
+    if(CMAKE_INSTALL_PREFIX MATCHES \"/usr\$\")
+      set(pasta lib/python3/dist-packages)
+    elseif(CMAKE_INSTALL_PREFIX MATCHES \"/usr/local\$\")
+      set(pasta lib/python${CONFERE_PYTHON_VERSAO}/dist-packages)
+    else()
+      set(pasta lib/python${CONFERE_PYTHON_VERSAO}/site-packages)
+    endif()
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/\${pasta}\" TYPE FILE
+         PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
+         FILES \"$<TARGET_FILE:confere_digitos_python>\"
+               \"${PROJECT_SOURCE_DIR}/extensoes/python/confere_digitos.pyi\")"
+    COMPONENT python)
 endif()
 
 # ---- The man pages, plain ----

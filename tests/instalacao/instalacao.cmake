@@ -47,8 +47,8 @@ if(ETAPA STREQUAL "instala")
   set(esperados
       ${BINDIR}/confere_digitos
       ${BINDIR}/confere_lote
-      ${INCLUDEDIR}/confere_digitos/cpf.h
       ${INCLUDEDIR}/confere_digitos/cnpj.h
+      ${INCLUDEDIR}/confere_digitos/cpf.h
       ${INCLUDEDIR}/confere_digitos/diagnostico.h
       ${LIBDIR}/libconfere_digitos.a
       ${cmake}Config.cmake
@@ -70,6 +70,10 @@ if(ETAPA STREQUAL "instala")
       ${DOCDIR}/NEWS.md)
   if(SQLITE)
     list(APPEND esperados ${LIBDIR}/sqlite3/confere_digitos.so)
+  endif()
+  if(PYTHON)
+    cmake_path(REPLACE_FILENAME PYTHON confere_digitos.pyi OUTPUT_VARIABLE stub)
+    list(APPEND esperados ${PYTHON} ${stub})
   endif()
   # The check's page by the name of each other function too.
   foreach(pasta man3 pt_BR/man3)
