@@ -42,7 +42,7 @@ setup(
         Extension(
             "confere_digitos",
             sources=["extensoes/python/confere_digitos.c"] + fontes_cpf,
-            include_dirs=["cpf/include", "cpf"],
+            include_dirs=["cpf/include", "cpf", "cpf/interno"],
             define_macros=[("CONFERE_VERSAO", '"%s"' % versao)],
             language="c++",
         )
