@@ -169,37 +169,47 @@ static void sql_regiao_cpf(sqlite3_context *ctx, int argc, sqlite3_value **argv)
     sqlite3_result_null(ctx);
 }
 
-/* gera_cpf(semente) and gera_cpf(semente, regiao), both INTEGERs. A region
-   outside 0 to 10 gives NULL, as the C function answers 0. */
-static void sql_gera_cpf(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
-  sqlite3_int64 semente;
-  sqlite3_int64 regiao = 0;
-  char saida[12];
+/* gera_*'s arguments: a seed, an INTEGER not below 0, and perhaps a second
+   INTEGER, into `valores` (the second 0 when it is not given). When one is
+   NULL the answer is NULL, and when one is not an INTEGER, or the seed is
+   negative, an error that says what it must be; both given here, and 0
+   returned. */
+static int le_inteiros(sqlite3_context *ctx, int argc, sqlite3_value **argv,
+                       const char *erro_semente, const char *erro_outro,
+                       sqlite3_int64 valores[2]) {
   int k;
+  valores[1] = 0;
   for (k = 0; k < argc; ++k) {
     const int tipo = sqlite3_value_type(argv[k]);
     if (tipo == SQLITE_NULL) {
       sqlite3_result_null(ctx);
-      return;
+      return 0;
     }
     if (tipo != SQLITE_INTEGER || (k == 0 && sqlite3_value_int64(argv[k]) < 0)) {
-      sqlite3_result_error(ctx,
-                           k == 0 ? "gera_cpf(): a semente deve ser um INTEGER nao negativo"
-                                  : "gera_cpf(): a regiao e um INTEGER, de 0 a 10",
-                           -1);
-      return;
+      sqlite3_result_error(ctx, k == 0 ? erro_semente : erro_outro, -1);
+      return 0;
     }
+    valores[k] = sqlite3_value_int64(argv[k]);
   }
-  semente = sqlite3_value_int64(argv[0]);
-  if (argc > 1) regiao = sqlite3_value_int64(argv[1]);
-  if (regiao < 0 || regiao > 10) {
+  return 1;
+}
+
+/* gera_cpf(semente) and gera_cpf(semente, regiao), both INTEGERs. A region
+   outside 0 to 10 gives NULL, as the C function answers 0. */
+static void sql_gera_cpf(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
+  sqlite3_int64 v[2];
+  char saida[12];
+  if (!le_inteiros(ctx, argc, argv, "gera_cpf(): a semente deve ser um INTEGER nao negativo",
+                   "gera_cpf(): a regiao e um INTEGER, de 0 a 10", v))
+    return;
+  if (v[1] < 0 || v[1] > 10) {
     sqlite3_result_null(ctx);
     return;
   }
   /* The seed is taken modulo the count of bases here, on 64 bits, so that a
      seed past 32 bits gives the same number where an unsigned long has 32. */
-  semente %= (sqlite3_int64)(regiao == 0 ? CONFERE_BASES_CPF : CONFERE_BASES_REGIAO);
-  gera_cpf((unsigned long)semente, (int)regiao, saida);
+  v[0] %= (sqlite3_int64)(v[1] == 0 ? CONFERE_BASES_CPF : CONFERE_BASES_REGIAO);
+  gera_cpf((unsigned long)v[0], (int)v[1], saida);
   sqlite3_result_text(ctx, saida, -1, SQLITE_TRANSIENT);
 }
 
@@ -207,30 +217,17 @@ static void sql_gera_cpf(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
    alfanumerico 0 (the default) for a root of digits, any other value for
    one with a letter. */
 static void sql_gera_cnpj(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
-  sqlite3_int64 semente;
-  int alfanumerico = 0;
+  sqlite3_int64 v[2];
   char saida[15];
-  int k;
-  for (k = 0; k < argc; ++k) {
-    const int tipo = sqlite3_value_type(argv[k]);
-    if (tipo == SQLITE_NULL) {
-      sqlite3_result_null(ctx);
-      return;
-    }
-    if (tipo != SQLITE_INTEGER || (k == 0 && sqlite3_value_int64(argv[k]) < 0)) {
-      sqlite3_result_error(ctx,
-                           k == 0 ? "gera_cnpj(): a semente deve ser um INTEGER nao negativo"
-                                  : "gera_cnpj(): alfanumerico deve ser um INTEGER, 0 ou 1",
-                           -1);
-      return;
-    }
-  }
-  semente = sqlite3_value_int64(argv[0]);
-  if (argc > 1) alfanumerico = sqlite3_value_int64(argv[1]) != 0;
+  int alfanumerico;
+  if (!le_inteiros(ctx, argc, argv, "gera_cnpj(): a semente deve ser um INTEGER nao negativo",
+                   "gera_cnpj(): alfanumerico deve ser um INTEGER, 0 ou 1", v))
+    return;
+  alfanumerico = v[1] != 0;
   /* Taken modulo the count of roots here, on 64 bits, as for gera_cpf. */
-  semente %= alfanumerico ? (sqlite3_int64)CONFERE_RAIZES_CNPJ_ALFANUMERICAS
-                          : (sqlite3_int64)CONFERE_RAIZES_CNPJ;
-  gera_cnpj((unsigned long)semente, alfanumerico, saida);
+  v[0] %= alfanumerico ? (sqlite3_int64)CONFERE_RAIZES_CNPJ_ALFANUMERICAS
+                       : (sqlite3_int64)CONFERE_RAIZES_CNPJ;
+  gera_cnpj((unsigned long)v[0], alfanumerico, saida);
   sqlite3_result_text(ctx, saida, -1, SQLITE_TRANSIENT);
 }
 
