@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
-#include <regex>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "confere_digitos/cpf.h"
 
@@ -17,14 +17,15 @@ TEST(Paginas, NameTheReasonsAsTheLibraryDoes) {
   for (const char *pagina : {"confere_lote.1", "confere_digitos.3", "confere_digitos.7"}) {
     std::ifstream arquivo(std::string(PAGINAS) + "/" + pagina);
     ASSERT_TRUE(arquivo) << pagina;
-    std::stringstream texto;
-    texto << arquivo.rdbuf();
-    const std::string conteudo = texto.str();
+    std::vector<std::string> linhas;
+    for (std::string linha; std::getline(arquivo, linha);) linhas.push_back(linha);
     for (int m = CONFERE_VALIDO; m <= CONFERE_SEGUNDO_DIGITO; ++m) {
       const std::string nome = nome_diagnostico(m);
       SCOPED_TRACE(testing::Message() << pagina << ": " << nome);
-      const std::regex linha("(^|\n)\\.BR? " + nome + "( |\n)");
-      EXPECT_TRUE(std::regex_search(conteudo, linha));
+      // ".B nome", or ".BR nome" and what follows it (a comma, a period).
+      EXPECT_TRUE(std::any_of(linhas.begin(), linhas.end(), [&](const std::string &l) {
+        return l == ".B " + nome || l == ".BR " + nome || l.rfind(".BR " + nome + " ", 0) == 0;
+      }));
     }
   }
 }
