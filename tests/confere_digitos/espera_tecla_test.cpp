@@ -260,7 +260,10 @@ TEST(EsperaTecla, ASignalDuringTheWait) {
       {__LINE__, "SIGINT in a background job of a script", SIGINT, true},
       {__LINE__, "SIGQUIT in a background job of a script", SIGQUIT, true},
   };
-  for (const int sinal : esperado::mortais) casos.push_back({__LINE__, "kills", sinal, false});
+  std::transform(std::begin(esperado::mortais), std::end(esperado::mortais),
+                 std::back_inserter(casos), [](int sinal) {
+                   return Caso{__LINE__, "kills", sinal, false};
+                 });
   todos_juntos(casos, [](const Caso &c) {
     SCOPED_TRACE(testing::Message()
                  << "line " << c.line << ": " << c.nome << ", " << strsignal(c.sinal));
