@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """confere_lote beside grep -n on ten million lines, in one run, and its peak
-memory on them and on a single line of 1 GiB.
+memory on them and on a single line of 1 GiB; then --tipo cnpj and --tipo
+ambos beside grep -n on ten million CNPJs.
 
 Usage: bench/confere_lote.py [BUILD [FOLDER [RUNS]]]
   BUILD   the bench build (default build/bench): confere_lote, mede_memoria
@@ -28,6 +29,7 @@ programa = os.path.join(build, "confere_lote")
 mede = os.path.join(build, "mede_memoria")
 dez_milhoes = os.path.join(pasta, "dez_milhoes.txt")
 um_giga = os.path.join(pasta, "uma_linha_1GiB.txt")
+dez_milhoes_cnpj = os.path.join(pasta, "dez_milhoes_cnpj.txt")
 
 
 def digitos(nove):
@@ -37,6 +39,38 @@ def digitos(nove):
         r = sum(p * x for p, x in zip(pesos, d)) % 11
         d.append(0 if r < 2 else 11 - r)
     return d[9:]
+
+
+def digitos_cnpj(doze):
+    """The two check digits of twelve characters, each worth its code less 48."""
+    v = [ord(c) - 48 for c in doze]
+    for pesos in ([5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2], [6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2]):
+        r = sum(p * x for p, x in zip(pesos, v)) % 11
+        v.append(0 if r < 2 else 11 - r)
+    return "".join(map(str, v[12:]))
+
+
+def faz_cnpjs():
+    """Half alphanumeric, half digits alone; half valid; half punctuated."""
+    if os.path.exists(dez_milhoes_cnpj):
+        return
+    sorteio = random.Random(20261214)
+    simbolos = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+    linhas = []
+    for i in range(100_000):
+        doze = "".join(sorteio.choice(simbolos[: 36 if i % 4 < 2 else 10]) for _ in range(12))
+        d = digitos_cnpj(doze)
+        if i % 2:
+            d = d[0] + str((int(d[1]) + 1) % 10)
+        s = doze + d
+        if i // 2 % 2:
+            s = f"{s[:2]}.{s[2:5]}.{s[5:8]}/{s[8:12]}-{s[12:]}"
+        linhas.append(s)
+    bloco = ("\n".join(linhas) + "\n").encode()
+    with open(dez_milhoes_cnpj + ".tmp", "wb") as f:
+        for _ in range(100):
+            f.write(bloco)
+    os.rename(dez_milhoes_cnpj + ".tmp", dez_milhoes_cnpj)
 
 
 def faz_arquivos():
@@ -110,6 +144,20 @@ def main():
     _, _, kib = roda([programa, um_giga])
     print(f"peak memory of confere_lote on one line of 1 GiB: {kib:,} KiB "
           f"(goal: under 4,096 KiB)")
+
+    faz_cnpjs()
+    grep = ["/bin/grep", "-n", "-v", "x", dez_milhoes_cnpj]
+    print(f"{dez_milhoes_cnpj}: 10,000,000 lines")
+    print("run | grep -n -v x: wall, CPU | --tipo cnpj: wall, CPU, ratio wall, CPU "
+          "| --tipo ambos: wall, CPU, ratio wall, CPU")
+    for r in range(1, rodadas + 1):
+        g = roda(grep)
+        c = roda([programa, "--tipo", "cnpj", dez_milhoes_cnpj])
+        a = roda([programa, "--tipo", "ambos", dez_milhoes_cnpj])
+        print(f"{r} | {g[0]:.2f} s, {g[1]:.2f} s "
+              f"| {c[0]:.2f} s, {c[1]:.2f} s, {c[0] / g[0]:.2f}x, {c[1] / g[1]:.2f}x "
+              f"| {a[0]:.2f} s, {a[1]:.2f} s, {a[0] / g[0]:.2f}x, {a[1] / g[1]:.2f}x")
+    print("goal: both at most 1.0x")
 
 
 main()

@@ -1,6 +1,7 @@
 # What `cmake --install` lays down, in components: `programa` (the programs),
 # `dev` (the check for other programs) and `sqlite` (the SQLite extension,
-# when it is built), which the Debian packages are made of (pacotes.cmake),
+# when it is built), `python` (the Python module, when it is built), which
+# the Debian packages are made of (pacotes.cmake),
 # and `direto` for what only `cmake --install` lays down, the packages having
 # it in their own form. The PostgreSQL extension's component, `postgresql`,
 # is installed only when asked for (extensoes/postgresql).
@@ -14,15 +15,17 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 # other languages into the build tree's man/<language>/ (man/CMakeLists.txt).
 # pacotes.cmake lays them down gzipped in that component's package.
 set(paginas_programa confere_digitos.1 confere_lote.1)
-set(paginas_dev confere_digitos.3)
+set(paginas_dev confere_digitos.3 confere_cnpj.3)
 # The PostgreSQL extension's page: plain, installed with the rest; in the
 # package, with the extension.
 set(paginas_postgresql confere_digitos.7)
-# The dev page's other names, one for each other function of the header, so
+# Each dev page's other names, one for each other function of its header, so
 # that `man formata_cpf` finds it in either language: plain, pages that read
 # it (below); in the package, links to it (pacotes.cmake).
-set(apelidos_dev calcula_digitos.3 compacta_cpf.3 formata_cpf.3 diagnostica_cpf.3 mascara_cpf.3
-                 gera_cpf.3 regiao_cpf.3)
+set(apelidos_confere_digitos.3 calcula_digitos.3 compacta_cpf.3 formata_cpf.3 diagnostica_cpf.3
+                               mascara_cpf.3 gera_cpf.3 regiao_cpf.3)
+set(apelidos_confere_cnpj.3 diagnostica_cnpj.3 calcula_digitos_cnpj.3 compacta_cnpj.3 formata_cnpj.3
+                            gera_cnpj.3 tipo_documento.3)
 
 # Each component's pages as [language/]name.N, every language of each.
 foreach(componente programa dev postgresql)
@@ -98,6 +101,30 @@ if(TARGET confere_digitos_sqlite)
                                                  COMPONENT sqlite)
 endif()
 
+# ---- The Python module ----
+
+# Where Debian's python3 looks, by the prefix of the install itself (known
+# only when it runs): under /usr, Debian's own packages' folder (CPack's
+# staging prefix ends in /usr too); under /usr/local, python3.X/dist-packages;
+# under any other (a virtual environment, ~/.local), python3.X/site-packages.
+# Files 644, as Debian installs a Python extension.
+if(TARGET confere_digitos_python)
+  install(
+    CODE "
+    if(CMAKE_INSTALL_PREFIX MATCHES \"/usr\$\")
+      set(pasta lib/python3/dist-packages)
+    elseif(CMAKE_INSTALL_PREFIX MATCHES \"/usr/local\$\")
+      set(pasta lib/python${CONFERE_PYTHON_VERSAO}/dist-packages)
+    else()
+      set(pasta lib/python${CONFERE_PYTHON_VERSAO}/site-packages)
+    endif()
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/\${pasta}\" TYPE FILE
+         PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
+         FILES \"$<TARGET_FILE:confere_digitos_python>\"
+               \"${PROJECT_SOURCE_DIR}/extensoes/python/confere_digitos.pyi\")"
+    COMPONENT python)
+endif()
+
 # ---- The man pages, plain ----
 
 foreach(componente programa dev postgresql)
@@ -109,7 +136,7 @@ foreach(componente programa dev postgresql)
     cmake_path(GET destino FILENAME secao)
     cmake_path(GET pagina FILENAME nome)
     cmake_path(GET pagina PARENT_PATH lingua)
-    foreach(apelido IN LISTS apelidos_${componente})
+    foreach(apelido IN LISTS apelidos_${nome})
       cmake_path(APPEND PROJECT_BINARY_DIR man ${lingua} ${apelido} OUTPUT_VARIABLE so)
       file(CONFIGURE OUTPUT ${so} CONTENT ".so ${secao}/${nome}\n")
       install(FILES ${so} DESTINATION ${destino} COMPONENT direto)

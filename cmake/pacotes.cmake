@@ -14,6 +14,11 @@ set(componentes programa dev)
 if(TARGET confere_digitos_sqlite)
   list(APPEND componentes sqlite)
 endif()
+# The Python module's, by Debian's name for a python3 module.
+set(pacote_python python3-confere-digitos)
+if(TARGET confere_digitos_python)
+  list(APPEND componentes python)
+endif()
 if(TARGET confere_digitos_pg)
   set(pacote_postgresql postgresql-${CONFERE_PG_VERSAO}-confere-digitos)
   list(APPEND componentes postgresql)
@@ -47,8 +52,9 @@ foreach(componente IN LISTS componentes)
     # `.so` pages; installed as links.
     cmake_path(GET gz FILENAME nome_gz)
     cmake_path(GET gz PARENT_PATH pasta)
+    cmake_path(GET pagina FILENAME nome)
     file(MAKE_DIRECTORY ${pasta})
-    foreach(apelido IN LISTS apelidos_${componente})
+    foreach(apelido IN LISTS apelidos_${nome})
       file(CREATE_LINK ${nome_gz} ${pasta}/${apelido}.gz SYMBOLIC)
       install(FILES ${pasta}/${apelido}.gz DESTINATION ${destino} COMPONENT ${componente}
               EXCLUDE_FROM_ALL)
@@ -161,16 +167,45 @@ set(CPACK_DEBIAN_POSTGRESQL_PACKAGE_SECTION database)
 set(CPACK_DEBIAN_POSTGRESQL_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_POSTGRESQL_PACKAGE_DEPENDS postgresql-${CONFERE_PG_VERSAO})
 set(CPACK_COMPONENT_POSTGRESQL_DESCRIPTION
-    "check of Brazilian CPF numbers for PostgreSQL, and the type cpf
+    "check of Brazilian CPF and CNPJ numbers for PostgreSQL, types cpf and cnpj
 The extension confere_digitos (CREATE EXTENSION confere_digitos) offers the
-check of CPF numbers as SQL functions on text: confere_digitos, which tells
-whether a text holds a valid number, diagnostica_cpf, which tells why not,
-compacta_cpf, formata_cpf, mascara_cpf, calcula_digitos and regiao_cpf,
-and gera_cpf, which makes valid numbers for tests. Its type cpf keeps a
-valid number in 8 bytes, passed by value, reads it in any usual form, shows
-it as ddd.ddd.ddd-dd and has btree and hash operator classes, so that it
-serves as a primary key and in joins. The manual page is
-confere_digitos(7).")
+check of CPF and CNPJ numbers as SQL functions on text: confere_digitos and
+confere_cnpj, which tell whether a text holds a valid number,
+diagnostica_cpf and diagnostica_cnpj, which tell why not, tipo_documento,
+the functions that write a number bare or punctuated, and gera_cpf and
+gera_cnpj, which make valid numbers for tests. Its types cpf and cnpj, the
+latter alphanumeric numbers included, keep a valid number in 8 bytes,
+passed by value, read it in any usual form, take it from any character
+column on assignment, and have btree and hash operator classes and min and
+max, so that they serve as primary keys, hash partition keys and in joins.
+Databases made at 1.2.0 are updated with ALTER EXTENSION. The manual page
+is confere_digitos(7).")
+
+# Built for one Python, 3.X: its package depends on that one, as Debian's own
+# extensions' do.
+if(TARGET confere_digitos_python)
+  string(REGEX REPLACE "^([0-9]+)\\.([0-9]+)$" "\\2" menor ${CONFERE_PYTHON_VERSAO})
+  math(EXPR proxima "${menor} + 1")
+  string(REGEX REPLACE "\\.[0-9]+$" ".${proxima}" python_seguinte ${CONFERE_PYTHON_VERSAO})
+endif()
+set(CPACK_DEBIAN_PYTHON_PACKAGE_NAME ${pacote_python})
+set(CPACK_DEBIAN_PYTHON_PACKAGE_SECTION python)
+set(CPACK_DEBIAN_PYTHON_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PYTHON_PACKAGE_DEPENDS
+    "python3 (<< ${python_seguinte}), python3 (>= ${CONFERE_PYTHON_VERSAO}~)")
+set(CPACK_COMPONENT_PYTHON_DESCRIPTION
+    "check of Brazilian CPF and CNPJ numbers for Python and pandas
+The module confere_digitos, written in C, offers the check of the C library
+confere_digitos(3) to Python: confere_cpf(x) and confere_cnpj(x) tell
+whether a value holds a valid CPF or CNPJ (alphanumeric CNPJs included),
+diagnostica_cpf(x) and diagnostica_cnpj(x) why not, and compacta_*,
+formata_*, mascara_cpf, calcula_digitos*, regiao_cpf, tipo_documento,
+gera_cpf and gera_cnpj the rest. Values may be texts, bytes, integers that
+lost their leading zeros, or missing (None, NaN). confere_cpf_coluna and
+its kin check a whole column (a list, a numpy array, a pandas Series) in
+one call, a million values in a fraction of a second:
+.
+ df['cpf_ok'] = confere_digitos.confere_cpf_coluna(df['cpf'])")
 
 include(CPack)
 

@@ -6,26 +6,28 @@
 #include <cstdint>
 
 #include "confere_digitos/cpf.h"
+#include "cpf_interno.h"
 
 namespace {
 
 // Twelve characters, then their two check digits.
-constexpr int caracteres_cnpj = 14;
+constexpr int caracteres_cnpj = CONFERE_CARACTERES_CNPJ;
 constexpr int base_cnpj = 12;
 
 // A character's worth: its ASCII code less 48, so '0' to '9' are 0 to 9 and
-// 'A' to 'Z' 17 to 42, lowercase as uppercase; -1 for a byte that is no
+// 'A' to 'Z' 17 to 42, lowercase as uppercase; nenhum for a byte that is no
 // character of the number. A table, since every byte of a text is looked up.
+constexpr unsigned char nenhum = 0xFF;
 struct Valores {
-  signed char v[256];
+  unsigned char v[256];
 };
 constexpr Valores faz_valores() {
   Valores t{};
-  for (int c = 0; c < 256; ++c) t.v[c] = -1;
-  for (int c = '0'; c <= '9'; ++c) t.v[c] = static_cast<signed char>(c - '0');
+  for (int c = 0; c < 256; ++c) t.v[c] = nenhum;
+  for (int c = '0'; c <= '9'; ++c) t.v[c] = static_cast<unsigned char>(c - '0');
   for (int c = 'A'; c <= 'Z'; ++c) {
-    t.v[c] = static_cast<signed char>(c - '0');
-    t.v[c - 'A' + 'a'] = static_cast<signed char>(c - '0');
+    t.v[c] = static_cast<unsigned char>(c - '0');
+    t.v[c - 'A' + 'a'] = static_cast<unsigned char>(c - '0');
   }
   return t;
 }
@@ -40,8 +42,8 @@ const char *ou_vazio(const char *texto) { return texto != nullptr ? texto : ""; 
 int junta_caracteres(const char *texto, int (&cnpj)[caracteres_cnpj]) {
   int n = 0;
   for (const char *p = texto; *p != '\0'; ++p) {
-    const int v = valores.v[static_cast<unsigned char>(*p)];
-    if (v < 0) continue;
+    const unsigned char v = valores.v[static_cast<unsigned char>(*p)];
+    if (v == nenhum) continue;
     if (n == caracteres_cnpj) return n + 1;
     cnpj[n++] = v;
   }
@@ -53,30 +55,57 @@ int junta_caracteres(const char *texto, int (&cnpj)[caracteres_cnpj]) {
 // 1 gives 0, any other r gives 11 - r.
 //   12ABC34501DE  -> 459, remainder 8 -> 3
 //   12ABC34501DE3 -> 424, remainder 6 -> 5
-int digito_cnpj(const int (&cnpj)[caracteres_cnpj], int n) {
-  int soma = 0;
-  for (int k = 0; k < n; ++k) soma += cnpj[k] * (2 + (n - 1 - k) % 8);
+int verificador(int soma) {
   const int resto = soma % 11;
   return resto < 2 ? 0 : 11 - resto;
 }
+int digito_cnpj(const int (&cnpj)[caracteres_cnpj], int n) {
+  int soma = 0;
+  for (int k = 0; k < n; ++k) soma += cnpj[k] * (2 + (n - 1 - k) % 8);
+  return verificador(soma);
+}
 
-bool todos_iguais(const int (&cnpj)[caracteres_cnpj]) {
+bool todos_iguais(const int *cnpj) {
   for (int k = 1; k < caracteres_cnpj; ++k)
     if (cnpj[k] != cnpj[0]) return false;
   return true;
 }
 
-// The verdict's steps in the order the rules give them, each refusal named.
-int passos_cnpj(const char *texto) {
-  int cnpj[caracteres_cnpj];
-  const int n = junta_caracteres(texto, cnpj);
-  if (n < caracteres_cnpj) return CONFERE_POUCOS_DIGITOS;
-  if (n > caracteres_cnpj) return CONFERE_MUITOS_DIGITOS;
+// The refusals after the count, in the rules' order, given the fourteen
+// values and the two weighted sums.
+int depois_da_contagem(const int *cnpj, int soma_primeiro, int soma_segundo) {
   if (todos_iguais(cnpj)) return CONFERE_DIGITOS_IGUAIS;
   if (cnpj[12] > 9 || cnpj[13] > 9) return CONFERE_LETRA_NO_VERIFICADOR;
-  if (digito_cnpj(cnpj, 12) != cnpj[12]) return CONFERE_PRIMEIRO_DIGITO;
-  if (digito_cnpj(cnpj, 13) != cnpj[13]) return CONFERE_SEGUNDO_DIGITO;
+  if (verificador(soma_primeiro) != cnpj[12]) return CONFERE_PRIMEIRO_DIGITO;
+  // The second sum took the first check digit as typed, right by now.
+  if (verificador(soma_segundo) != cnpj[13]) return CONFERE_SEGUNDO_DIGITO;
   return CONFERE_VALIDO;
+}
+
+// The weights by position from the left: the rule's, counted from the right,
+// of twelve and then thirteen characters.
+constexpr int pesos_primeiro[caracteres_cnpj] = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2, 0, 0};
+constexpr int pesos_segundo[caracteres_cnpj] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2, 0};
+
+// The verdict's steps in the order the rules give them, each refusal named:
+// the count, the repetition, a letter where a digit must be, the check
+// digits in turn. The sums are gathered as the characters are met.
+//   12ABC34501DE35 -> sums 459 and 424 + 3 * 2, digits 3 and 5: valid
+int passos_cnpj(const char *texto) {
+  int cnpj[caracteres_cnpj];
+  int n = 0;
+  int soma_primeiro = 0;
+  int soma_segundo = 0;
+  for (const char *p = texto; *p != '\0'; ++p) {
+    const unsigned char v = valores.v[static_cast<unsigned char>(*p)];
+    if (v == nenhum) continue;
+    if (n == caracteres_cnpj) return CONFERE_MUITOS_DIGITOS;
+    soma_primeiro += v * pesos_primeiro[n];
+    soma_segundo += v * pesos_segundo[n];
+    cnpj[n++] = v;
+  }
+  if (n < caracteres_cnpj) return CONFERE_POUCOS_DIGITOS;
+  return depois_da_contagem(cnpj, soma_primeiro, soma_segundo);
 }
 
 char caractere(int valor) { return static_cast<char>('0' + valor); }
@@ -126,7 +155,7 @@ std::uint64_t embaralha(std::uint64_t x, int meio) {
 
 // 36^8 roots of letters and digits, 10^8 of digits alone.
 constexpr std::uint64_t raizes_alfanumericas = 2821109907456ULL;
-constexpr std::uint64_t raizes_numericas = 100000000ULL;
+constexpr std::uint64_t raizes_numericas = CONFERE_RAIZES_CNPJ;
 
 bool tem_letra(std::uint64_t raiz) {
   for (int k = 0; k < 8; ++k, raiz /= 36)
@@ -192,7 +221,7 @@ int gera_cnpj(unsigned long semente, int alfanumerico, char saida[15]) {
     for (int k = 7; k >= 0; --k, raiz /= 10) cnpj[k] = static_cast<int>(raiz % 10);
   } else {
     constexpr std::uint64_t primeira_letra = 10ULL * 78364164096ULL;  // 'A' then 36^7
-    std::uint64_t raiz = primeira_letra + (semente & 0xFFFFFFFFUL);
+    std::uint64_t raiz = primeira_letra + semente % CONFERE_RAIZES_CNPJ_ALFANUMERICAS;
     do {
       raiz = embaralha(raiz, 21);
     } while (raiz >= raizes_alfanumericas || !tem_letra(raiz));
@@ -203,6 +232,15 @@ int gera_cnpj(unsigned long semente, int alfanumerico, char saida[15]) {
   }
   completa(cnpj, saida);
   return 1;
+}
+
+int diagnostica_caracteres(const char *primeiros, unsigned long long quantos) {
+  if (quantos < caracteres_cnpj) return CONFERE_POUCOS_DIGITOS;
+  if (quantos > caracteres_cnpj) return CONFERE_MUITOS_DIGITOS;
+  char texto[caracteres_cnpj + 1];
+  for (int k = 0; k < caracteres_cnpj; ++k) texto[k] = primeiros[k];
+  texto[caracteres_cnpj] = '\0';
+  return passos_cnpj(texto);
 }
 
 int tipo_documento(const char *texto) {

@@ -2,7 +2,8 @@
 // UBSan), its forms must agree, and the verdict must depend on the digits
 // alone: on neither the non-digits nor where they stand. The header's other
 // functions must agree with it and with each other, and every number
-// generated from the bytes must pass it.
+// generated from the bytes must pass it. The CNPJ's functions, on the same
+// bytes, are held to the rule written again apart (cnpj_referencia.h).
 
 #include <cstddef>
 #include <cstdint>
@@ -10,7 +11,9 @@
 #include <cstring>
 #include <string>
 
+#include "confere_digitos/cnpj.h"
 #include "confere_digitos/cpf.h"
+#include "cnpj_referencia.h"
 #include "confirma.h"
 #include "cpf_formas.h"
 #include "pontuado.h"
@@ -152,6 +155,46 @@ void confere_gerado(const std::uint8_t *dados, std::size_t tamanho) {
   confirma(std::strcmp(de_novo.bytes, numero.bytes) == 0);
 }
 
+// The CNPJ's functions on the text, against the reference and each other;
+// and a number generated from the bytes' seed, valid.
+void confere_cnpjs(const char *texto, const std::uint8_t *dados, std::size_t tamanho) {
+  const int diagnostico = diagnostica_cnpj(texto);
+  confirma(diagnostico == diagnostico_referencia(texto));
+  confirma(confere_cnpj(texto) == (diagnostico == CONFERE_VALIDO ? 1 : 0));
+  const std::string c = caracteres_de(texto);
+  Saida<15> compacto;
+  Saida<19> formatado;
+  const int compactou = compacta_cnpj(texto, compacto.bytes);
+  confirma(formata_cnpj(texto, formatado.bytes) == compactou);
+  confirma(compacto.inteira() && formatado.inteira());
+  confirma(compactou == (c.size() == 14 ? 1 : 0));
+  if (compactou == 1) {
+    confirma(compacto.bytes == c);
+    confirma(formatado.bytes == c.substr(0, 2) + '.' + c.substr(2, 3) + '.' + c.substr(5, 3) + '/' +
+                                    c.substr(8, 4) + '-' + c.substr(12));
+    confirma(diagnostica_cnpj(formatado.bytes) == diagnostico);
+  }
+  Saida<3> dv;
+  const int calculou = calcula_digitos_cnpj(texto, dv.bytes);
+  confirma(dv.inteira() && calculou == (c.size() == 12 ? 1 : 0));
+  if (calculou == 1)
+    confirma(dv.bytes[0] - '0' == dv_referencia(c, 12) &&
+             dv.bytes[1] - '0' == dv_referencia(c + dv.bytes[0], 13));
+  const int tipo = tipo_documento(texto);
+  confirma(tipo == (confere_digitos(texto) == 1 ? CONFERE_CPF
+                    : diagnostico == CONFERE_VALIDO ? CONFERE_CNPJ
+                                                    : 0));
+
+  unsigned long semente = 0;
+  for (std::size_t i = 0; i < tamanho && i < 4; ++i) semente = semente << 8 | dados[i];
+  const int alfanumerico = tamanho > 4 ? dados[4] & 1 : 0;
+  Saida<15> gerado;
+  confirma(gera_cnpj(semente, alfanumerico, gerado.bytes) == 1 && gerado.inteira());
+  confirma(diagnostico_referencia(gerado.bytes) == CONFERE_VALIDO);
+  const std::string raiz(gerado.bytes, 8);
+  confirma((raiz.find_first_not_of("0123456789") != std::string::npos) == (alfanumerico == 1));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tamanho) {
@@ -175,6 +218,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tam
   // The other functions on the exact-size copy too.
   confere_auxiliares(texto, veredito);
   confere_gerado(dados, tamanho);
+  confere_cnpjs(texto, dados, tamanho);
   const std::string lido(texto);  // what the check sees: up to the first NUL
   std::free(texto);
 

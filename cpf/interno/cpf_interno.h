@@ -35,6 +35,24 @@ extern "C" {
    reader that keeps no more of a long text than that can ask. */
 int diagnostica_digitos(const char *primeiros, unsigned long long quantos);
 
+/* How many reasons there are: nome_diagnostico names 0 to
+   CONFERE_MOTIVOS - 1, so a table by reason has this many slots. */
+#define CONFERE_MOTIVOS 7
+
+/* The characters of a CNPJ: twelve letters or digits, then two check
+   digits. */
+#define CONFERE_CARACTERES_CNPJ 14
+
+/* The counts of seeds that give different CNPJ roots: of digits alone, and
+   with a letter (gera_cnpj takes the seed modulo the count of its kind). */
+#define CONFERE_RAIZES_CNPJ 100000000ULL
+#define CONFERE_RAIZES_CNPJ_ALFANUMERICAS 4294967296ULL
+
+/* diagnostica_cnpj's answer for a text whose characters (letters and
+   digits) are `quantos`, the first of them (at most
+   CONFERE_CARACTERES_CNPJ), uppercase, in `primeiros`. */
+int diagnostica_caracteres(const char *primeiros, unsigned long long quantos);
+
 /* Whether mascara_cpf shows the digit at `posicao` (from 0) of the eleven,
    the fourth to the ninth; the others are '*'. */
 int digito_visivel(int posicao);

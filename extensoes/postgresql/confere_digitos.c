@@ -1,6 +1,7 @@
-/* The check inside PostgreSQL: the header's functions on text, and the type
-   cpf, a valid number kept as the integer of its eleven digits (8 bytes,
-   passed by value, ordered and hashed as that integer). */
+/* The check inside PostgreSQL: the headers' functions on text, and two
+   types of 8 bytes passed by value, ordered and hashed as their integers:
+   cpf, a valid number kept as the integer of its eleven digits, and cnpj,
+   the twelve characters before its check digits read in base 36. */
 
 /* Every server header needs postgres.h before it. */
 #include "postgres.h"
@@ -10,6 +11,7 @@
 #include "utils/builtins.h"
 #include "utils/fmgrprotos.h"
 /* The check. */
+#include <confere_digitos/cnpj.h>
 #include <confere_digitos/cpf.h>
 
 #include "cpf_interno.h"
@@ -21,6 +23,14 @@ PG_MODULE_MAGIC;
 /* A text longer than this is copied to the heap for the check; shorter ones,
    every CPF written in any usual way, to the stack. */
 #define CURTO 64
+
+/* 36^12: a cnpj is below it, which is below 2^63. */
+#define CNPJ_LIMITE INT64CONST(4738381338321616896)
+
+static const char *palavra(int diagnostico) {
+  const char *nome = nome_diagnostico(diagnostico);
+  return nome != NULL ? nome : "?";
+}
 
 /* A text's bytes as the NUL-terminated string the check reads: in `curto`
    when they fit, in the call's memory otherwise. A text holds no NUL. */
@@ -58,7 +68,7 @@ static int64 cpf_de(const char *s) {
   if (diagnostico != CONFERE_VALIDO)
     ereport(ERROR, (errcode(ERRCODE_INVALID_TEXT_REPRESENTATION),
                     errmsg("sintaxe de entrada invalida para o tipo cpf: \"%s\"", s),
-                    errdetail("diagnostica_cpf: %s", nome_diagnostico(diagnostico))));
+                    errdetail("diagnostica_cpf: %s", palavra(diagnostico))));
   return valor_de(s);
 }
 
@@ -89,7 +99,7 @@ Datum cpf_recv(PG_FUNCTION_ARGS) {
   if (!confere_digitos(d))
     ereport(ERROR, (errcode(ERRCODE_INVALID_BINARY_REPRESENTATION),
                     errmsg("valor binario invalido para o tipo cpf: %s", d),
-                    errdetail("diagnostica_cpf: %s", nome_diagnostico(diagnostica_cpf(d)))));
+                    errdetail("diagnostica_cpf: %s", palavra(diagnostica_cpf(d)))));
   PG_RETURN_INT64(v);
 }
 
@@ -119,32 +129,45 @@ Datum cpf_de_bigint(PG_FUNCTION_ARGS) {
 
 /* ---- Order and hash: those of the integers ---- */
 
+/* Both types are integers here, so each function is made once for each;
+   the 1.2.0 script names the cpf's by their symbols. */
 #define COMPARA(nome, op)    \
   PG_FUNCTION_INFO_V1(nome); \
   Datum nome(PG_FUNCTION_ARGS) { PG_RETURN_BOOL(PG_GETARG_INT64(0) op PG_GETARG_INT64(1)); }
-COMPARA(cpf_eq, ==)
-COMPARA(cpf_ne, !=)
-COMPARA(cpf_lt, <)
-COMPARA(cpf_le, <=)
-COMPARA(cpf_gt, >)
-COMPARA(cpf_ge, >=)
 
-PG_FUNCTION_INFO_V1(cpf_cmp);
-Datum cpf_cmp(PG_FUNCTION_ARGS) {
-  const int64 a = PG_GETARG_INT64(0);
-  const int64 b = PG_GETARG_INT64(1);
-  PG_RETURN_INT32(a < b ? -1 : a > b);
-}
+static int32 compara(int64 a, int64 b) { return a < b ? -1 : a > b; }
 
-/* bigint's hash, so that equal values, which are equal integers, hash
-   alike. */
-PG_FUNCTION_INFO_V1(cpf_hash);
-Datum cpf_hash(PG_FUNCTION_ARGS) { return DirectFunctionCall1(hashint8, PG_GETARG_DATUM(0)); }
-
-PG_FUNCTION_INFO_V1(cpf_hash_extended);
-Datum cpf_hash_extended(PG_FUNCTION_ARGS) {
-  return DirectFunctionCall2(hashint8extended, PG_GETARG_DATUM(0), PG_GETARG_DATUM(1));
-}
+/* The comparisons, cmp, hash (bigint's, so that equal values, which are
+   equal integers, hash alike), and min and max's steps. */
+#define ORDEM(tipo)                                                                       \
+  COMPARA(tipo##_eq, ==)                                                                  \
+  COMPARA(tipo##_ne, !=)                                                                  \
+  COMPARA(tipo##_lt, <)                                                                   \
+  COMPARA(tipo##_le, <=)                                                                  \
+  COMPARA(tipo##_gt, >)                                                                   \
+  COMPARA(tipo##_ge, >=)                                                                  \
+  PG_FUNCTION_INFO_V1(tipo##_cmp);                                                        \
+  Datum tipo##_cmp(PG_FUNCTION_ARGS) {                                                    \
+    PG_RETURN_INT32(compara(PG_GETARG_INT64(0), PG_GETARG_INT64(1)));                     \
+  }                                                                                       \
+  PG_FUNCTION_INFO_V1(tipo##_hash);                                                       \
+  Datum tipo##_hash(PG_FUNCTION_ARGS) {                                                   \
+    return DirectFunctionCall1(hashint8, PG_GETARG_DATUM(0));                             \
+  }                                                                                       \
+  PG_FUNCTION_INFO_V1(tipo##_hash_extended);                                              \
+  Datum tipo##_hash_extended(PG_FUNCTION_ARGS) {                                          \
+    return DirectFunctionCall2(hashint8extended, PG_GETARG_DATUM(0), PG_GETARG_DATUM(1)); \
+  }                                                                                       \
+  PG_FUNCTION_INFO_V1(tipo##_menor);                                                      \
+  Datum tipo##_menor(PG_FUNCTION_ARGS) {                                                  \
+    PG_RETURN_INT64(Min(PG_GETARG_INT64(0), PG_GETARG_INT64(1)));                         \
+  }                                                                                       \
+  PG_FUNCTION_INFO_V1(tipo##_maior);                                                      \
+  Datum tipo##_maior(PG_FUNCTION_ARGS) {                                                  \
+    PG_RETURN_INT64(Max(PG_GETARG_INT64(0), PG_GETARG_INT64(1)));                         \
+  }
+ORDEM(cpf)
+ORDEM(cnpj)
 
 /* ---- The header's functions on text ---- */
 
@@ -185,6 +208,22 @@ Datum regiao_cpf_texto(PG_FUNCTION_ARGS) {
 
 /* ---- The same on a cpf, which always has its eleven digits ---- */
 
+PG_FUNCTION_INFO_V1(compacta_cpf_tipo);
+Datum compacta_cpf_tipo(PG_FUNCTION_ARGS) {
+  char d[12];
+  digitos_de(PG_GETARG_INT64(0), d);
+  PG_RETURN_TEXT_P(cstring_to_text(d));
+}
+
+PG_FUNCTION_INFO_V1(formata_cpf_tipo);
+Datum formata_cpf_tipo(PG_FUNCTION_ARGS) {
+  char d[12];
+  char saida[15];
+  digitos_de(PG_GETARG_INT64(0), d);
+  formata_cpf(d, saida);
+  PG_RETURN_TEXT_P(cstring_to_text(saida));
+}
+
 PG_FUNCTION_INFO_V1(mascara_cpf_tipo);
 Datum mascara_cpf_tipo(PG_FUNCTION_ARGS) {
   char d[12];
@@ -224,3 +263,159 @@ Datum gera_cpf_semente(PG_FUNCTION_ARGS) { return gera(fcinfo, 0); }
 
 PG_FUNCTION_INFO_V1(gera_cpf_regiao);
 Datum gera_cpf_regiao(PG_FUNCTION_ARGS) { return gera(fcinfo, PG_GETARG_INT32(1)); }
+
+/* ---- The type cnpj ---- */
+
+/* A character's worth in base 36: '0' to '9' below 'A' to 'Z', as in ASCII,
+   so that the integers order as the texts of fourteen characters. */
+static int valor_base36(char c) { return c <= '9' ? c - '0' : c - 'A' + 10; }
+
+/* The fourteen characters of `v` (0 to CNPJ_LIMITE - 1): the twelve of the
+   base, then their check digits, computed again. */
+static void caracteres_de(int64 v, char c[15]) {
+  int k;
+  for (k = 11; k >= 0; --k) {
+    const int r = (int)(v % 36);
+    c[k] = (char)(r < 10 ? '0' + r : 'A' + r - 10);
+    v /= 36;
+  }
+  c[12] = '\0';
+  calcula_digitos_cnpj(c, c + 12);
+}
+
+/* The value of a text the check accepts. */
+static int64 valor_cnpj(const char *s) {
+  char c[15];
+  int64 v = 0;
+  int k;
+  compacta_cnpj(s, c);
+  for (k = 0; k < 12; ++k) v = v * 36 + valor_base36(c[k]);
+  return v;
+}
+
+/* `s` as a cnpj, or the error that says why it is not one. */
+static int64 cnpj_de(const char *s) {
+  const int diagnostico = diagnostica_cnpj(s);
+  if (diagnostico != CONFERE_VALIDO)
+    ereport(ERROR, (errcode(ERRCODE_INVALID_TEXT_REPRESENTATION),
+                    errmsg("sintaxe de entrada invalida para o tipo cnpj: \"%s\"", s),
+                    errdetail("diagnostica_cnpj: %s", palavra(diagnostico))));
+  return valor_cnpj(s);
+}
+
+PG_FUNCTION_INFO_V1(cnpj_in);
+Datum cnpj_in(PG_FUNCTION_ARGS) { PG_RETURN_INT64(cnpj_de(PG_GETARG_CSTRING(0))); }
+
+/* cc.ccc.ccc/cccc-dd */
+PG_FUNCTION_INFO_V1(cnpj_out);
+Datum cnpj_out(PG_FUNCTION_ARGS) {
+  char c[15];
+  char *s = palloc(19);
+  caracteres_de(PG_GETARG_INT64(0), c);
+  formata_cnpj(c, s);
+  PG_RETURN_CSTRING(s);
+}
+
+/* The integer, as int8 is sent; what comes in is checked: in range, and not
+   the one base whose number is fourteen equal characters. */
+PG_FUNCTION_INFO_V1(cnpj_recv);
+Datum cnpj_recv(PG_FUNCTION_ARGS) {
+  const int64 v = pq_getmsgint64((StringInfo)PG_GETARG_POINTER(0));
+  char c[15];
+  if (v < 0 || v >= CNPJ_LIMITE)
+    ereport(ERROR, (errcode(ERRCODE_INVALID_BINARY_REPRESENTATION),
+                    errmsg("valor binario fora do intervalo do tipo cnpj: " INT64_FORMAT, v)));
+  caracteres_de(v, c);
+  if (!confere_cnpj(c))
+    ereport(ERROR, (errcode(ERRCODE_INVALID_BINARY_REPRESENTATION),
+                    errmsg("valor binario invalido para o tipo cnpj: %s", c),
+                    errdetail("diagnostica_cnpj: %s", palavra(diagnostica_cnpj(c)))));
+  PG_RETURN_INT64(v);
+}
+
+PG_FUNCTION_INFO_V1(cnpj_send);
+Datum cnpj_send(PG_FUNCTION_ARGS) { return cpf_send(fcinfo); }
+
+/* bigint to cnpj: the integer's digits, zeros put before them up to
+   fourteen, checked as a text is. Only a number of digits can come so. */
+PG_FUNCTION_INFO_V1(cnpj_de_bigint);
+Datum cnpj_de_bigint(PG_FUNCTION_ARGS) {
+  const int64 v = PG_GETARG_INT64(0);
+  char d[32];
+  if (v < 0)
+    ereport(ERROR, (errcode(ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE),
+                    errmsg("cnpj negativo: " INT64_FORMAT, v)));
+  snprintf(d, sizeof d, "%014" INT64_MODIFIER "d", v);
+  PG_RETURN_INT64(cnpj_de(d));
+}
+
+/* ---- cnpj.h's functions on text ---- */
+
+PG_FUNCTION_INFO_V1(confere_cnpj_texto);
+Datum confere_cnpj_texto(PG_FUNCTION_ARGS) {
+  char curto[CURTO];
+  PG_RETURN_BOOL(confere_cnpj(texto_c(PG_GETARG_TEXT_PP(0), curto)) == 1);
+}
+
+PG_FUNCTION_INFO_V1(diagnostica_cnpj_texto);
+Datum diagnostica_cnpj_texto(PG_FUNCTION_ARGS) {
+  char curto[CURTO];
+  PG_RETURN_TEXT_P(
+      cstring_to_text(palavra(diagnostica_cnpj(texto_c(PG_GETARG_TEXT_PP(0), curto)))));
+}
+
+ESCREVE(compacta_cnpj_texto, compacta_cnpj, 15)
+ESCREVE(formata_cnpj_texto, formata_cnpj, 19)
+ESCREVE(calcula_digitos_cnpj_texto, calcula_digitos_cnpj, 3)
+
+/* 'cpf', 'cnpj', or NULL for a text that is neither. */
+PG_FUNCTION_INFO_V1(tipo_documento_texto);
+Datum tipo_documento_texto(PG_FUNCTION_ARGS) {
+  char curto[CURTO];
+  switch (tipo_documento(texto_c(PG_GETARG_TEXT_PP(0), curto))) {
+    case CONFERE_CPF:
+      PG_RETURN_TEXT_P(cstring_to_text("cpf"));
+    case CONFERE_CNPJ:
+      PG_RETURN_TEXT_P(cstring_to_text("cnpj"));
+    default:
+      PG_RETURN_NULL();
+  }
+}
+
+/* ---- The same on a cnpj ---- */
+
+PG_FUNCTION_INFO_V1(compacta_cnpj_tipo);
+Datum compacta_cnpj_tipo(PG_FUNCTION_ARGS) {
+  char c[15];
+  caracteres_de(PG_GETARG_INT64(0), c);
+  PG_RETURN_TEXT_P(cstring_to_text(c));
+}
+
+PG_FUNCTION_INFO_V1(formata_cnpj_tipo);
+Datum formata_cnpj_tipo(PG_FUNCTION_ARGS) {
+  char c[15];
+  char saida[19];
+  caracteres_de(PG_GETARG_INT64(0), c);
+  formata_cnpj(c, saida);
+  PG_RETURN_TEXT_P(cstring_to_text(saida));
+}
+
+/* gera_cnpj(semente) and gera_cnpj(semente, alfanumerico): the seed taken
+   modulo the count of roots here, so that every platform agrees. */
+static Datum gera_c(FunctionCallInfo fcinfo, bool alfanumerico) {
+  const int64 semente = PG_GETARG_INT64(0);
+  char saida[15];
+  if (semente < 0)
+    ereport(ERROR, (errcode(ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE),
+                    errmsg("gera_cnpj: semente negativa: " INT64_FORMAT, semente)));
+  gera_cnpj((unsigned long)(semente % (int64)(alfanumerico ? CONFERE_RAIZES_CNPJ_ALFANUMERICAS
+                                                             : CONFERE_RAIZES_CNPJ)),
+            alfanumerico, saida);
+  PG_RETURN_INT64(valor_cnpj(saida));
+}
+
+PG_FUNCTION_INFO_V1(gera_cnpj_semente);
+Datum gera_cnpj_semente(PG_FUNCTION_ARGS) { return gera_c(fcinfo, false); }
+
+PG_FUNCTION_INFO_V1(gera_cnpj_alfanumerico);
+Datum gera_cnpj_alfanumerico(PG_FUNCTION_ARGS) { return gera_c(fcinfo, PG_GETARG_BOOL(1)); }

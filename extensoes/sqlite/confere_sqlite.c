@@ -1,15 +1,18 @@
-/* The check in SQL: every function of the check's header as an SQLite
-   function, loaded as an extension. All are deterministic and innocuous,
+/* The check in SQL: every function of the check's headers, for the CPF and
+   the CNPJ, as an SQLite function, loaded as an extension. All are deterministic and innocuous,
    so that they may stand in CHECK constraints, generated columns and index
    expressions, even with trusted_schema off.
 
-   An argument is a CPF number as a text, or as an INTEGER, which lost its
+   An argument is a number as a text, or as an INTEGER, which lost its
    leading zeros when it was stored: its digits are read left-padded with
-   zeros to eleven (to nine, a base, for calcula_digitos). NULL gives NULL. A REAL or a BLOB is
+   zeros to eleven for a CPF, fourteen for a CNPJ (nine and twelve, a base,
+   for calcula_digitos and calcula_digitos_cnpj; for tipo_documento eleven
+   when it has at most eleven digits, fourteen otherwise). NULL gives NULL. A REAL or a BLOB is
    refused with an error rather than guessed at. */
 #include <sqlite3ext.h>
 #include <string.h>
 
+#include "confere_digitos/cnpj.h"
 #include "confere_digitos/cpf.h"
 #include "cpf_interno.h"
 
@@ -18,16 +21,27 @@ SQLITE_EXTENSION_INIT1
 /* Room for the decimal digits of any 64-bit integer and a NUL. */
 #define TAMANHO_INTEIRO 24
 
+/* tipo_documento's width: a CPF's eleven digits for an INTEGER that has at
+   most eleven, a CNPJ's fourteen for a longer one. */
+#define LARGURA_CPF_OU_CNPJ (-1)
+
 /* A function as registered: its name, for the error messages; how many
    digits an INTEGER argument is padded to, the digits of a number or of a
-   base; and for those that write a text, the C function that writes it. */
+   base; for those that write a text, the C function that writes it; for
+   those that judge one, the C function that judges it. */
 struct funcao {
   const char *nome;
   int argumentos;
   int largura;
   void (*sql)(sqlite3_context *, int, sqlite3_value **);
   int (*escreve)(const char *, char *);
+  int (*julga)(const char *);
 };
+
+static int largura_de(int largura, int digitos) {
+  if (largura != LARGURA_CPF_OU_CNPJ) return largura;
+  return digitos <= 11 ? 11 : 14;
+}
 
 /* The text of the argument, an INTEGER's digits written into `numero`. When
    there is none, the answer is given here, NULL or an error, and the
@@ -54,13 +68,13 @@ static const char *le_texto(sqlite3_context *ctx, sqlite3_value *valor,
       n /= 10;
       ++digitos;
     } while (n > 0);
-    for (; digitos < f->largura; ++digitos) *--p = '0';
+    for (const int largura = largura_de(f->largura, digitos); digitos < largura; ++digitos) *--p = '0';
     return p;
   }
   {
     char mensagem[160];
     sqlite3_snprintf((int)sizeof mensagem, mensagem,
-                     "%s(): um CPF deve ser um texto ou um INTEGER nao negativo, nao %s", f->nome,
+                     "%s(): o numero deve ser um texto ou um INTEGER nao negativo, nao %s", f->nome,
                      tipo == SQLITE_INTEGER ? "um INTEGER negativo"
                      : tipo == SQLITE_FLOAT ? "um REAL"
                                             : "um BLOB");
@@ -93,20 +107,46 @@ static void sql_confere_digitos(sqlite3_context *ctx, int argc, sqlite3_value **
   sqlite3_result_int(ctx, confere_digitos(texto));
 }
 
-static void sql_diagnostica_cpf(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
+/* diagnostica_cpf, diagnostica_cnpj: the reason's word. */
+static void sql_diagnostica(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
+  const struct funcao *f = (const struct funcao *)sqlite3_user_data(ctx);
   char numero[TAMANHO_INTEIRO];
   const char *texto = le_texto(ctx, argv[0], numero);
   (void)argc;
-  if (texto != NULL)
-    sqlite3_result_text(ctx, nome_diagnostico(diagnostica_cpf(texto)), -1, SQLITE_STATIC);
+  if (texto != NULL) sqlite3_result_text(ctx, nome_diagnostico(f->julga(texto)), -1, SQLITE_STATIC);
 }
 
-/* compacta_cpf, formata_cpf, mascara_cpf, calcula_digitos: the text their C
+/* confere_cnpj: 1 or 0. */
+static void sql_julga(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
+  const struct funcao *f = (const struct funcao *)sqlite3_user_data(ctx);
+  char numero[TAMANHO_INTEIRO];
+  const char *texto = le_texto(ctx, argv[0], numero);
+  (void)argc;
+  if (texto != NULL) sqlite3_result_int(ctx, f->julga(texto));
+}
+
+/* tipo_documento: 'cpf', 'cnpj', or NULL for neither. */
+static void sql_tipo_documento(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
+  char numero[TAMANHO_INTEIRO];
+  const char *texto = le_texto(ctx, argv[0], numero);
+  int tipo;
+  (void)argc;
+  if (texto == NULL) return;
+  tipo = tipo_documento(texto);
+  if (tipo == CONFERE_CPF)
+    sqlite3_result_text(ctx, "cpf", -1, SQLITE_STATIC);
+  else if (tipo == CONFERE_CNPJ)
+    sqlite3_result_text(ctx, "cnpj", -1, SQLITE_STATIC);
+  else
+    sqlite3_result_null(ctx);
+}
+
+/* compacta_*, formata_*, mascara_cpf, calcula_digitos*: the text their C
    function writes, or NULL where it answers 0. */
 static void sql_escreve(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
   const struct funcao *f = (const struct funcao *)sqlite3_user_data(ctx);
   char numero[TAMANHO_INTEIRO];
-  char saida[15];
+  char saida[19]; /* the largest output, formata_cnpj's */
   const char *texto = le_texto(ctx, argv[0], numero);
   (void)argc;
   if (texto == NULL) return;
@@ -163,16 +203,55 @@ static void sql_gera_cpf(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
   sqlite3_result_text(ctx, saida, -1, SQLITE_TRANSIENT);
 }
 
+/* gera_cnpj(semente) and gera_cnpj(semente, alfanumerico), both INTEGERs;
+   alfanumerico 0 (the default) for a root of digits, any other value for
+   one with a letter. */
+static void sql_gera_cnpj(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
+  sqlite3_int64 semente;
+  int alfanumerico = 0;
+  char saida[15];
+  int k;
+  for (k = 0; k < argc; ++k) {
+    const int tipo = sqlite3_value_type(argv[k]);
+    if (tipo == SQLITE_NULL) {
+      sqlite3_result_null(ctx);
+      return;
+    }
+    if (tipo != SQLITE_INTEGER || (k == 0 && sqlite3_value_int64(argv[k]) < 0)) {
+      sqlite3_result_error(ctx,
+                           k == 0 ? "gera_cnpj(): a semente deve ser um INTEGER nao negativo"
+                                  : "gera_cnpj(): alfanumerico deve ser um INTEGER, 0 ou 1",
+                           -1);
+      return;
+    }
+  }
+  semente = sqlite3_value_int64(argv[0]);
+  if (argc > 1) alfanumerico = sqlite3_value_int64(argv[1]) != 0;
+  /* Taken modulo the count of roots here, on 64 bits, as for gera_cpf. */
+  semente %= alfanumerico ? (sqlite3_int64)CONFERE_RAIZES_CNPJ_ALFANUMERICAS
+                          : (sqlite3_int64)CONFERE_RAIZES_CNPJ;
+  gera_cnpj((unsigned long)semente, alfanumerico, saida);
+  sqlite3_result_text(ctx, saida, -1, SQLITE_TRANSIENT);
+}
+
 static const struct funcao funcoes[] = {
-    {"confere_digitos", 1, 11, sql_confere_digitos, NULL},
-    {"diagnostica_cpf", 1, 11, sql_diagnostica_cpf, NULL},
-    {"calcula_digitos", 1, 9, sql_escreve, calcula_digitos},
-    {"compacta_cpf", 1, 11, sql_escreve, compacta_cpf},
-    {"formata_cpf", 1, 11, sql_escreve, formata_cpf},
-    {"mascara_cpf", 1, 11, sql_escreve, mascara_cpf},
-    {"regiao_cpf", 1, 11, sql_regiao_cpf, NULL},
-    {"gera_cpf", 1, 0, sql_gera_cpf, NULL},
-    {"gera_cpf", 2, 0, sql_gera_cpf, NULL},
+    {"confere_digitos", 1, 11, sql_confere_digitos, NULL, NULL},
+    {"diagnostica_cpf", 1, 11, sql_diagnostica, NULL, diagnostica_cpf},
+    {"calcula_digitos", 1, 9, sql_escreve, calcula_digitos, NULL},
+    {"compacta_cpf", 1, 11, sql_escreve, compacta_cpf, NULL},
+    {"formata_cpf", 1, 11, sql_escreve, formata_cpf, NULL},
+    {"mascara_cpf", 1, 11, sql_escreve, mascara_cpf, NULL},
+    {"regiao_cpf", 1, 11, sql_regiao_cpf, NULL, NULL},
+    {"gera_cpf", 1, 0, sql_gera_cpf, NULL, NULL},
+    {"gera_cpf", 2, 0, sql_gera_cpf, NULL, NULL},
+    {"confere_cnpj", 1, 14, sql_julga, NULL, confere_cnpj},
+    {"diagnostica_cnpj", 1, 14, sql_diagnostica, NULL, diagnostica_cnpj},
+    {"calcula_digitos_cnpj", 1, 12, sql_escreve, calcula_digitos_cnpj, NULL},
+    {"compacta_cnpj", 1, 14, sql_escreve, compacta_cnpj, NULL},
+    {"formata_cnpj", 1, 14, sql_escreve, formata_cnpj, NULL},
+    {"gera_cnpj", 1, 0, sql_gera_cnpj, NULL, NULL},
+    {"gera_cnpj", 2, 0, sql_gera_cnpj, NULL, NULL},
+    {"tipo_documento", 1, LARGURA_CPF_OU_CNPJ, sql_tipo_documento, NULL, NULL},
 };
 
 /* The entry point that SQLite looks for in confere_digitos.so when none is

@@ -14,12 +14,56 @@ void abre_leitor(leitor &l, const regras_leitor &regras) {
   l.inicio = 1;
   l.tamanho = 0;
   l.digitos = 0;
+  l.caracteres = 0;
   l.campo = 1;
   l.onde = leitor::estado::inicio;
   l.no_registro = false;
 }
 
+namespace {
+
+// The byte as a CNPJ's character, uppercase; 0 when it is none.
+char caractere_cnpj(char c) {
+  if (c >= '0' && c <= '9') return c;
+  const char maiuscula = static_cast<char>(c & ~0x20);
+  return maiuscula >= 'A' && maiuscula <= 'Z' ? maiuscula : '\0';
+}
+
+// Gathers a CNPJ's characters too, where the records may be one.
+void junta_cnpj(leitor &l, const char *de, const char *ate) {
+  if (l.caracteres > caracteres_cnpj) return;  // refused already: too many
+  for (; de != ate; ++de) {
+    const char c = caractere_cnpj(*de);
+    if (c == '\0') continue;
+    if (l.caracteres < caracteres_cnpj) l.primeiros_cnpj[l.caracteres] = c;
+    ++l.caracteres;
+  }
+}
+
+// Under --tipo ambos, a record valid as either kind is that kind (a CPF
+// first, as tipo_documento says); an invalid one gets the reason of the kind
+// whose length it comes closer to, its digits against a CPF's eleven or its
+// letters and digits against a CNPJ's fourteen, a tie going to the CPF.
+void escolhe(int como_cpf, int como_cnpj, std::uint64_t digitos, std::uint64_t caracteres,
+             int &motivo, int &tipo) {
+  const auto distancia = [](std::uint64_t n, std::uint64_t alvo) { return n > alvo ? n - alvo : alvo - n; };
+  const bool cnpj = como_cpf != CONFERE_VALIDO &&
+                    (como_cnpj == CONFERE_VALIDO ||
+                     distancia(caracteres, caracteres_cnpj) < distancia(digitos, digitos_cpf));
+  motivo = cnpj ? como_cnpj : como_cpf;
+  tipo = cnpj ? CONFERE_CNPJ : CONFERE_CPF;
+}
+
+void julga_ambos(const leitor &l, int &motivo, int &tipo) {
+  escolhe(diagnostica_digitos(l.primeiros, l.digitos),
+          diagnostica_caracteres(l.primeiros_cnpj, l.caracteres), l.digitos, l.caracteres, motivo,
+          tipo);
+}
+
+}  // namespace
+
 void junta(leitor &l, const char *de, const char *ate) {
+  if (l.regras.tipo != tipo_lote::cpf) junta_cnpj(l, de, ate);
   // Past its shown bytes and its twelfth digit nothing of a record changes
   // its line in the output: the rest is only skipped.
   if (l.tamanho > max_mostrado && l.digitos > digitos_cpf) return;
@@ -36,13 +80,27 @@ void junta(leitor &l, const char *de, const char *ate) {
 }
 
 registro fecha_registro(leitor &l, std::uint64_t linha) {
-  // The library judges what is kept: the count and the first eleven digits.
-  const int motivo = diagnostica_digitos(l.primeiros, l.digitos);
-  const registro r{linha, l.texto, l.tamanho < max_mostrado ? l.tamanho : max_mostrado,
-                   l.tamanho > max_mostrado, motivo};
+  // The library judges what is kept: the counts and the first characters.
+  int motivo = 0;
+  int tipo = CONFERE_CPF;
+  switch (l.regras.tipo) {
+    case tipo_lote::cpf:
+      motivo = diagnostica_digitos(l.primeiros, l.digitos);
+      break;
+    case tipo_lote::cnpj:
+      motivo = diagnostica_caracteres(l.primeiros_cnpj, l.caracteres);
+      tipo = CONFERE_CNPJ;
+      break;
+    case tipo_lote::ambos:
+      julga_ambos(l, motivo, tipo);
+      break;
+  }
+  const registro r{linha,  l.texto, l.tamanho < max_mostrado ? l.tamanho : max_mostrado,
+                   l.tamanho > max_mostrado, motivo, tipo};
   l.aberto = false;
   l.tamanho = 0;
   l.digitos = 0;
+  l.caracteres = 0;
   return r;
 }
 
@@ -82,5 +140,38 @@ bool julga_curta(const char *de, std::size_t n, char (&cpf)[bloco], int &motivo)
 #endif
   copia_curta(de, n, cpf);
   motivo = confere_digitos(cpf) != 0 ? CONFERE_VALIDO : diagnostica_cpf(cpf);
+  return true;
+}
+
+bool julga_linha(tipo_lote tipos, const char *de, std::size_t n, int &motivo, int &tipo) {
+  char texto[max_linha_julgada + 1];
+  if (n > max_linha_julgada || std::memchr(de, '\r', n) != nullptr ||
+      std::memchr(de, '\0', n) != nullptr)
+    return false;
+  std::memcpy(texto, de, n);
+  texto[n] = '\0';
+  tipo = CONFERE_CNPJ;
+  if (tipos == tipo_lote::cnpj) {
+    motivo = diagnostica_cnpj(texto);
+    return true;
+  }
+  // Either kind: the CPF's quick check first, as most records are valid.
+  if (confere_digitos(texto) != 0) {
+    motivo = CONFERE_VALIDO;
+    tipo = CONFERE_CPF;
+    return true;
+  }
+  const int como_cnpj = diagnostica_cnpj(texto);
+  if (como_cnpj == CONFERE_VALIDO) {
+    motivo = como_cnpj;
+    return true;
+  }
+  std::uint64_t digitos = 0;
+  std::uint64_t caracteres = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    digitos += texto[i] >= '0' && texto[i] <= '9' ? 1 : 0;
+    caracteres += caractere_cnpj(texto[i]) != '\0' ? 1 : 0;
+  }
+  escolhe(diagnostica_cpf(texto), como_cnpj, digitos, caracteres, motivo, tipo);
   return true;
 }

@@ -3,13 +3,15 @@
 // The records of one input, found as its bytes come in, in whatever pieces
 // they come: each line, or one field of each CSV record. A record is judged
 // on its whole text however long it is, yet nothing grows with it: what the
-// verdict needs is its first eleven digits and how many there are, and what
-// is shown is its first bytes.
+// verdict needs is its first eleven digits and how many there are (for a
+// CNPJ, its first fourteen letters and digits and how many), and what is
+// shown is its first bytes.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
+#include "confere_digitos/cnpj.h"
 #include "cpf_interno.h"
 
 // The bytes of a record's text that are kept to be shown; a longer text is
@@ -20,12 +22,17 @@ inline constexpr std::size_t max_mostrado = 255;
 // digits of a number.
 inline constexpr std::size_t bloco = CONFERE_BLOCO;
 inline constexpr int digitos_cpf = CONFERE_DIGITOS_CPF;
+inline constexpr int caracteres_cnpj = CONFERE_CARACTERES_CNPJ;
+
+// Which numbers the records are: CPFs, CNPJs, or either.
+enum class tipo_lote : unsigned char { cpf, cnpj, ambos };
 
 // Which records, set once from the command line.
 struct regras_leitor {
   std::uint64_t campo = 0;  // 0: each line is a record; N: the N-th field of each CSV record
   char separador = ',';
   bool cabecalho = false;  // the first record of each input is skipped
+  tipo_lote tipo = tipo_lote::cpf;
 };
 
 // One record, handed to the caller as soon as it ends; the text lives until
@@ -35,7 +42,8 @@ struct registro {
   const char *texto;    // its first bytes, carriage returns dropped
   std::size_t n;        // how many: at most max_mostrado
   bool cortado;         // the text goes on past them
-  int motivo;           // diagnostica_cpf's answer for the whole text
+  int motivo;           // diagnostica_cpf's or diagnostica_cnpj's answer for the whole text
+  int tipo;             // whose answer: CONFERE_CPF or CONFERE_CNPJ
 };
 
 struct leitor {
@@ -51,6 +59,9 @@ struct leitor {
   std::uint64_t digitos;
   char texto[max_mostrado];
   char primeiros[digitos_cpf];
+  // For a CNPJ: its letters and digits, the first of them uppercase.
+  std::uint64_t caracteres;
+  char primeiros_cnpj[caracteres_cnpj];
 
   // CSV: the field being read (from 1), where the reading is within it, and
   // whether the record has begun (a byte of it came since the last line end).
@@ -81,6 +92,13 @@ passo passo_csv(leitor::estado &onde, char c, char separador);
 // `cpf`, terminated, and judged there, when it holds neither a NUL nor a
 // carriage return (false otherwise). Reads `bloco` bytes from `de`.
 bool julga_curta(const char *de, std::size_t n, char (&cpf)[bloco], int &motivo);
+
+// The fast way for a whole line of at most max_linha_julgada bytes under
+// --tipo cnpj or ambos: copied, terminated and judged by the library's own
+// functions, when it holds neither a NUL nor a carriage return (false
+// otherwise); the same verdict as gathering it.
+inline constexpr std::size_t max_linha_julgada = 63;
+bool julga_linha(tipo_lote tipos, const char *de, std::size_t n, int &motivo, int &tipo);
 
 // ---- Feeding it
 
@@ -120,12 +138,23 @@ void linhas(leitor &l, const char *de, const char *ate, Trata &trata) {
       return;
     }
     std::size_t n = static_cast<std::size_t>(lf - de);
-    if (!l.aberto && n <= bloco) {
+    if (!l.aberto && l.regras.tipo != tipo_lote::cpf && n <= max_linha_julgada) {
+      if (n > 0 && de[n - 1] == '\r') --n;
+      int motivo = 0;
+      int tipo = 0;
+      if (julga_linha(l.regras.tipo, de, n, motivo, tipo)) {
+        entrega(l, registro{l.linha, de, n, false, motivo, tipo}, trata);
+        ++l.linha;
+        de = lf + 1;
+        continue;
+      }
+    }
+    if (!l.aberto && n <= bloco && l.regras.tipo == tipo_lote::cpf) {
       if (n > 0 && de[n - 1] == '\r') --n;  // a CR LF file's lines
       alignas(bloco) char cpf[bloco];
       int motivo = 0;
       if (n < bloco && julga_curta(de, n, cpf, motivo)) {
-        entrega(l, registro{l.linha, de, n, false, motivo}, trata);
+        entrega(l, registro{l.linha, de, n, false, motivo, CONFERE_CPF}, trata);
         ++l.linha;
         de = lf + 1;
         continue;

@@ -21,7 +21,7 @@ leitor l;
 relator r;
 
 struct contas {
-  std::uint64_t por_motivo[CONFERE_SEGUNDO_DIGITO + 1];
+  std::uint64_t por_motivo[CONFERE_MOTIVOS];
   bool erro;
 };
 
@@ -56,13 +56,16 @@ void confere_um(const opcoes_lote &o, const memoria_lote &memoria, const char *n
   if (!padrao) fecha_arquivo(fd);
 }
 
-void resume(const contas &c) {
+void resume(const contas &c, tipo_lote tipo) {
   const std::uint64_t total =
       std::accumulate(std::begin(c.por_motivo), std::end(c.por_motivo), std::uint64_t{0});
   std::fprintf(stderr, "registros: %llu\n", static_cast<unsigned long long>(total));
-  for (int m = CONFERE_VALIDO; m <= CONFERE_SEGUNDO_DIGITO; ++m)
+  for (int m = CONFERE_VALIDO; m < CONFERE_MOTIVOS; ++m) {
+    // No CPF has a letter where a check digit must be.
+    if (m == CONFERE_LETRA_NO_VERIFICADOR && tipo == tipo_lote::cpf) continue;
     std::fprintf(stderr, "%s: %llu\n", nome_diagnostico(m),
                  static_cast<unsigned long long>(c.por_motivo[m]));
+  }
 }
 
 }  // namespace
@@ -75,16 +78,16 @@ status_lote confere_lote(const opcoes_lote &o, const char *const *arquivos, int 
     n = 1;
   }
   abre_saida(s, 1, memoria.saida, memoria.tamanho_saida);
-  abre_relator(r, s, o.json, o.mascara);
+  abre_relator(r, s, o.json, o.mascara, o.regras.tipo);
   contas c{};
   for (int i = 0; i < n && s.erro == 0; ++i) confere_um(o, memoria, arquivos[i], c);
   if (!descarrega(s)) {
     avisa_saida(s.erro);
     return lote_erro;
   }
-  if (o.resumo) resume(c);
+  if (o.resumo) resume(c, o.regras.tipo);
   if (c.erro) return lote_erro;
-  for (int m = CONFERE_VALIDO + 1; m <= CONFERE_SEGUNDO_DIGITO; ++m)
+  for (int m = CONFERE_VALIDO + 1; m < CONFERE_MOTIVOS; ++m)
     if (c.por_motivo[m] > 0) return lote_invalidos;
   return lote_validos;
 }

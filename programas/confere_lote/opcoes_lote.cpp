@@ -68,6 +68,23 @@ bool com_valor(opcoes_lote &o, int argc, char *argv[], int &i, pedido_lote &p) {
       p = errado(o, "--campo pede um numero de 1 em diante", valor);
     return true;
   }
+  if (e_opcao("--tipo", argc, argv, i, valor)) {
+    struct {
+      const char *nome;
+      tipo_lote tipo;
+    } const tipos[] = {{"cpf", tipo_lote::cpf}, {"cnpj", tipo_lote::cnpj}, {"ambos", tipo_lote::ambos}};
+    if (valor == nullptr) {
+      p = errado(o, "--tipo pede cpf, cnpj ou ambos", a);
+      return true;
+    }
+    for (const auto &t : tipos)
+      if (std::strcmp(valor, t.nome) == 0) {
+        o.regras.tipo = t.tipo;
+        return true;
+      }
+    p = errado(o, "--tipo pede cpf, cnpj ou ambos", valor);
+    return true;
+  }
   if (e_opcao("--separador", argc, argv, i, valor)) {
     // A line end cannot part fields, and a quote opens a quoted field.
     if (valor == nullptr)
@@ -113,8 +130,9 @@ namespace {
 constexpr char antes_dos_motivos[] =
     "Uso: confere_lote [OPCAO...] [ARQUIVO...]\n"
     "\n"
-    "Confere o numero de CPF de cada linha dos ARQUIVOs, ou de um campo de cada\n"
-    "registro CSV, e mostra cada registro invalido, com a linha e o motivo:\n"
+    "Confere o numero de CPF (ou de CNPJ, com --tipo) de cada linha dos ARQUIVOs,\n"
+    "ou de um campo de cada registro CSV, e mostra cada registro invalido, com a\n"
+    "linha e o motivo:\n"
     "  ARQUIVO:LINHA: MOTIVO: TEXTO\n"
     "Sem ARQUIVO, ou com -, le a entrada padrao.\n"
     "\n"
@@ -123,9 +141,12 @@ constexpr char antes_dos_motivos[] =
     "                       registro CSV\n"
     "      --separador C    os campos sao separados pelo byte C (padrao: ,)\n"
     "      --cabecalho      pula o primeiro registro de cada arquivo\n"
+    "      --tipo T         o que sao os numeros: cpf (padrao), cnpj, ou ambos (cada\n"
+    "                       registro pode ser um CPF ou um CNPJ)\n"
     "      --todos          mostra tambem os validos, com o motivo valido\n"
     "      --json           uma linha JSON por registro\n"
-    "      --mascara        mostra so do quarto ao nono digito: ***.456.789-**\n"
+    "      --mascara        mostra so do quarto ao nono digito de um CPF:\n"
+    "                       ***.456.789-**\n"
     "      --resumo         no fim, conta os registros de cada motivo na saida\n"
     "                       de erros\n"
     "  -h, --help           mostra esta ajuda e sai\n"
@@ -150,9 +171,9 @@ std::string ajuda_lote() {
   // wrapped before the 80th column.
   std::string texto = antes_dos_motivos;
   std::size_t coluna = sizeof "Motivos:" - 1;
-  for (int m = CONFERE_VALIDO + 1; m <= CONFERE_SEGUNDO_DIGITO; ++m) {
+  for (int m = CONFERE_VALIDO + 1; nome_diagnostico(m) != nullptr; ++m) {
     const std::string palavra =
-        std::string(nome_diagnostico(m)) + (m < CONFERE_SEGUNDO_DIGITO ? "," : ".");
+        std::string(nome_diagnostico(m)) + (nome_diagnostico(m + 1) != nullptr ? "," : ".");
     if (coluna + 1 + palavra.size() >= 80) {
       texto += '\n';
       coluna = 0;

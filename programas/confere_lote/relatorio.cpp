@@ -132,15 +132,16 @@ constexpr char json_arquivo[] = "{\"arquivo\":\"";
 constexpr char json_linha[] = "\",\"linha\":";
 
 // The most bytes of a record's line past its head: the line number, the
-// reason, the text (escaped), the cut and what stands between them.
-constexpr std::size_t max_resto = 20 + 40 + max_escape * max_mostrado + 8;
+// reason, the kind, the text (escaped), the cut and what stands between them.
+constexpr std::size_t max_resto = 20 + 40 + 16 + max_escape * max_mostrado + 8;
 
 }  // namespace
 
-void abre_relator(relator &r, saida &s, bool json, bool mascara) {
+void abre_relator(relator &r, saida &s, bool json, bool mascara, tipo_lote tipo) {
   r.s = &s;
   r.json = json;
   r.mascara = mascara;
+  r.tipo = tipo;
   r.arquivo = "";
   r.n_arquivo = 0;
   r.n_cabeca = 0;
@@ -189,14 +190,24 @@ void relata(relator &r, const registro &reg) {
   p = poe_numero(p, reg.linha);
   const char *texto = reg.texto;
   char mascarado[max_mostrado];
-  if (r.mascara) {
+  // A company's number is public: CPFs alone are masked.
+  if (r.mascara && reg.tipo == CONFERE_CPF) {
     mascara(reg.texto, reg.n, mascarado);
     texto = mascarado;
   }
   if (r.json) {
     p = poe(p, ",\"motivo\":\"");
     p = poe(p, nome_diagnostico(reg.motivo));
-    p = poe(p, "\",\"texto\":\"");
+    p = poe(p, "\"");
+    // The kind, where there may be two: that of a valid number, and none
+    // for an invalid one under --tipo ambos.
+    if (r.tipo != tipo_lote::cpf) {
+      if (r.tipo == tipo_lote::ambos && reg.motivo != CONFERE_VALIDO)
+        p = poe(p, ",\"tipo\":null");
+      else
+        p = poe(p, reg.tipo == CONFERE_CNPJ ? ",\"tipo\":\"cnpj\"" : ",\"tipo\":\"cpf\"");
+    }
+    p = poe(p, ",\"texto\":\"");
     std::size_t i = 0;
     p += escapa_json(texto, reg.n, i, p, max_escape * max_mostrado);
     if (reg.cortado) p = poe(p, "...");

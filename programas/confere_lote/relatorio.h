@@ -30,6 +30,7 @@ struct relator {
   saida *s;
   bool json;
   bool mascara;
+  tipo_lote tipo;
   // What starts each record's line: the file's name and what stands around
   // it, made once per file when it fits here.
   const char *arquivo;
@@ -38,8 +39,9 @@ struct relator {
   std::size_t n_cabeca;  // 0: too long to keep, made again for every record
 };
 
-// Ready to write on `s`, as JSON or not, masked or not.
-void abre_relator(relator &r, saida &s, bool json, bool mascara);
+// Ready to write on `s`, as JSON or not, masked or not, of records of the
+// kinds `tipo`.
+void abre_relator(relator &r, saida &s, bool json, bool mascara, tipo_lote tipo);
 
 // The records that follow are those of the input named `arquivo` (as given
 // on the command line).

@@ -24,8 +24,9 @@ const char *const programas[] = {PROGRAMA_LOTE, PROGRAMA_LOTE_PEQUENO};
 const std::string ajuda =
     "Uso: confere_lote [OPCAO...] [ARQUIVO...]\n"
     "\n"
-    "Confere o numero de CPF de cada linha dos ARQUIVOs, ou de um campo de cada\n"
-    "registro CSV, e mostra cada registro invalido, com a linha e o motivo:\n"
+    "Confere o numero de CPF (ou de CNPJ, com --tipo) de cada linha dos ARQUIVOs,\n"
+    "ou de um campo de cada registro CSV, e mostra cada registro invalido, com a\n"
+    "linha e o motivo:\n"
     "  ARQUIVO:LINHA: MOTIVO: TEXTO\n"
     "Sem ARQUIVO, ou com -, le a entrada padrao.\n"
     "\n"
@@ -34,16 +35,19 @@ const std::string ajuda =
     "                       registro CSV\n"
     "      --separador C    os campos sao separados pelo byte C (padrao: ,)\n"
     "      --cabecalho      pula o primeiro registro de cada arquivo\n"
+    "      --tipo T         o que sao os numeros: cpf (padrao), cnpj, ou ambos (cada\n"
+    "                       registro pode ser um CPF ou um CNPJ)\n"
     "      --todos          mostra tambem os validos, com o motivo valido\n"
     "      --json           uma linha JSON por registro\n"
-    "      --mascara        mostra so do quarto ao nono digito: ***.456.789-**\n"
+    "      --mascara        mostra so do quarto ao nono digito de um CPF:\n"
+    "                       ***.456.789-**\n"
     "      --resumo         no fim, conta os registros de cada motivo na saida\n"
     "                       de erros\n"
     "  -h, --help           mostra esta ajuda e sai\n"
     "  -V, --version        mostra a versao e sai\n"
     "\n"
     "Motivos: poucos_digitos, muitos_digitos, digitos_iguais, primeiro_digito,\n"
-    "segundo_digito.\n"
+    "segundo_digito, letra_no_verificador.\n"
     "\n"
     "Status de saida:\n"
     "  0   todos os registros sao validos\n"
@@ -550,3 +554,102 @@ TEST_F(Lote, MemoryStaysFlatOnAnEndlessRecord) {
 }
 
 }  // namespace
+
+// ---- --tipo: CNPJs, or either kind
+
+const std::pair<std::string, std::string> documentos = {
+    "d.txt",
+    "12.ABC.345/01DE-35\n"   // a valid CNPJ with letters
+    "12.abc.345/01de-35\n"   // the same, lowercase
+    "11222333000181\n"       // a valid CNPJ of digits
+    "11.222.333/0001-80\n"   // the CNPJ's second check digit
+    "12.ABC.345/01DE-3X\n"   // a letter where a check digit must be
+    "123.456.789-09\n"       // a valid CPF
+    "123.456.789-00\n"       // the CPF's second check digit
+    "12ABC34501DE3\n"};      // thirteen characters
+
+TEST_F(Lote, TipoCnpjAndAmbos) {
+  roda_casos({
+      // As CNPJs: a CPF is too short, and a label's letters count.
+      {__LINE__,
+       {documentos},
+       {"--tipo", "cnpj", "d.txt"},
+       "",
+       "d.txt:4: segundo_digito: 11.222.333/0001-80\n"
+       "d.txt:5: letra_no_verificador: 12.ABC.345/01DE-3X\n"
+       "d.txt:6: poucos_digitos: 123.456.789-09\n"
+       "d.txt:7: poucos_digitos: 123.456.789-00\n"
+       "d.txt:8: poucos_digitos: 12ABC34501DE3\n",
+       1},
+      // Either kind: the valid ones of both pass; an invalid one is given
+      // the reason of the kind whose length it is closer to.
+      {__LINE__,
+       {documentos},
+       {"--tipo=ambos", "d.txt"},
+       "",
+       "d.txt:4: segundo_digito: 11.222.333/0001-80\n"
+       "d.txt:5: letra_no_verificador: 12.ABC.345/01DE-3X\n"
+       "d.txt:7: segundo_digito: 123.456.789-00\n"
+       "d.txt:8: poucos_digitos: 12ABC34501DE3\n",
+       1},
+      // Twelve digits are closer to a CPF; a label and a CPF's eleven digits
+      // are a CPF (a tie); an empty line too. A valid CNPJ with eleven
+      // digits among its characters is valid all the same.
+      {__LINE__,
+       {{"e.txt", "123456789012\nCPF: 123.456.789-00\n\nAB.C12.345/6789-23\n"}},
+       {"--tipo", "ambos", "e.txt"},
+       "",
+       "e.txt:1: muitos_digitos: 123456789012\n"
+       "e.txt:2: segundo_digito: CPF: 123.456.789-00\n"
+       "e.txt:3: poucos_digitos: \n",
+       1},
+      // Valid numbers of both kinds, in a CSV field: status 0.
+      {__LINE__,
+       {{"f.csv", "nome;doc\nAna;123.456.789-09\n\"Beta; Ltda\";12.abc.345/01de-35\n"}},
+       {"--tipo", "ambos", "--campo", "2", "--separador", ";", "--cabecalho", "f.csv"},
+       "",
+       "",
+       0},
+      {__LINE__,
+       {{"g.csv", "Beta,\"11.222.333/0001-81\"\nGama,Z1.234.567/0001-88\n"}},
+       {"--tipo", "cnpj", "--campo", "2", "g.csv"},
+       "",
+       "",
+       0},
+      // The kind in each JSON line, none for an invalid record under ambos;
+      // CPFs masked, a company's number shown whole.
+      {__LINE__,
+       {{"h.txt", "12.ABC.345/01DE-35\n123.456.789-09\n123.456.789-00\n"}},
+       {"--tipo", "ambos", "--json", "--todos", "--mascara", "h.txt"},
+       "",
+       R"({"arquivo":"h.txt","linha":1,"motivo":"valido","tipo":"cnpj","texto":"12.ABC.345/01DE-35"})"
+       "\n"
+       R"({"arquivo":"h.txt","linha":2,"motivo":"valido","tipo":"cpf","texto":"***.456.789-**"})"
+       "\n"
+       R"({"arquivo":"h.txt","linha":3,"motivo":"segundo_digito","tipo":null,"texto":"***.456.789-**"})"
+       "\n",
+       1},
+      {__LINE__,
+       {{"h.txt", "12.ABC.345/01DE-35\n123.456.789-09\n"}},
+       {"--tipo", "cnpj", "--json", "--mascara", "h.txt"},
+       "",
+       R"({"arquivo":"h.txt","linha":2,"motivo":"poucos_digitos","tipo":"cnpj","texto":"123.456.789-09"})"
+       "\n",
+       1},
+      // No such kind.
+      {__LINE__,
+       {},
+       {"--tipo", "cnpjs"},
+       "",
+       "",
+       64,
+       "confere_lote: --tipo pede cpf, cnpj ou ambos: cnpjs (veja confere_lote --help)\n"},
+      {__LINE__,
+       {},
+       {"--tipo"},
+       "",
+       "",
+       64,
+       "confere_lote: --tipo pede cpf, cnpj ou ambos: --tipo (veja confere_lote --help)\n"},
+  });
+}

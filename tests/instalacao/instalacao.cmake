@@ -47,7 +47,9 @@ if(ETAPA STREQUAL "instala")
   set(esperados
       ${BINDIR}/confere_digitos
       ${BINDIR}/confere_lote
+      ${INCLUDEDIR}/confere_digitos/cnpj.h
       ${INCLUDEDIR}/confere_digitos/cpf.h
+      ${INCLUDEDIR}/confere_digitos/diagnostico.h
       ${LIBDIR}/libconfere_digitos.a
       ${cmake}Config.cmake
       ${cmake}ConfigVersion.cmake
@@ -60,6 +62,8 @@ if(ETAPA STREQUAL "instala")
       ${MANDIR}/pt_BR/man1/confere_lote.1
       ${MANDIR}/man3/confere_digitos.3
       ${MANDIR}/pt_BR/man3/confere_digitos.3
+      ${MANDIR}/man3/confere_cnpj.3
+      ${MANDIR}/pt_BR/man3/confere_cnpj.3
       ${MANDIR}/man7/confere_digitos.7
       ${MANDIR}/pt_BR/man7/confere_digitos.7
       ${DOCDIR}/LICENSE
@@ -67,10 +71,15 @@ if(ETAPA STREQUAL "instala")
   if(SQLITE)
     list(APPEND esperados ${LIBDIR}/sqlite3/confere_digitos.so)
   endif()
+  if(PYTHON)
+    cmake_path(REPLACE_FILENAME PYTHON confere_digitos.pyi OUTPUT_VARIABLE stub)
+    list(APPEND esperados ${PYTHON} ${stub})
+  endif()
   # The check's page by the name of each other function too.
   foreach(pasta man3 pt_BR/man3)
     foreach(funcao calcula_digitos compacta_cpf formata_cpf diagnostica_cpf mascara_cpf gera_cpf
-                   regiao_cpf)
+                   regiao_cpf diagnostica_cnpj calcula_digitos_cnpj compacta_cnpj formata_cnpj
+                   gera_cnpj tipo_documento)
       list(APPEND esperados ${MANDIR}/${pasta}/${funcao}.3)
     endforeach()
   endforeach()

@@ -5,7 +5,9 @@
 #   servidor.sh PG_CONFIG CMAKE BUILD_TREE COMMAND [ARGUMENT...]
 # regress runs pg_regress on the tests of SOURCES/sql, and shows the
 # differences when it fails; any other command runs with PGHOST, PGUSER and
-# PGDATABASE set for psql.
+# PGDATABASE set for psql. CONFERE_PG_SERVIDORES=N starts N servers alike,
+# each on a socket folder of its own; PGHOST is the first, and
+# CONFERE_PG_SOQUETES lists all N.
 # The server is this machine's (PG_CONFIG's), run from a copy of its tree in
 # a temporary folder: postgres finds its share and lib folders from where its
 # executable is, so the extension, installed into the copy (cmake --install
@@ -28,8 +30,7 @@ pg_regress=$("$pg_config" --pgxs | sed 's|/src/makefiles/pgxs.mk$||')/src/test/r
 raiz=$(mktemp -d "${TMPDIR:-/tmp}/confere_pg.XXXXXX")
 chmod 755 "$raiz"
 arvore=$raiz/arvore
-dados=$raiz/dados
-soquete=$raiz/soquete
+servidores=${CONFERE_PG_SERVIDORES:-1}
 como=
 if [ "$(id -u)" = 0 ]; then
   usuario=postgres
@@ -39,7 +40,9 @@ fi
 
 termina() {
   status=$?
-  [ -f "$dados/postmaster.pid" ] && $como "$arvore$bindir/pg_ctl" -D "$dados" -m immediate stop >/dev/null 2>&1
+  for dados in "$raiz"/dados*; do
+    [ -f "$dados/postmaster.pid" ] && $como "$arvore$bindir/pg_ctl" -D "$dados" -m immediate stop >/dev/null 2>&1
+  done
   rm -rf "$raiz"
   exit $status
 }
@@ -54,16 +57,28 @@ cp -rs "$pkglibdir" "$arvore$pkglibdir"
 rm -f "$arvore$pkglibdir"/confere_digitos.so "$arvore$sharedir"/extension/confere_digitos[.-]*
 DESTDIR=$arvore "$cmake" --install "$construcao" --component postgresql >/dev/null
 
-mkdir "$dados" "$soquete"
-[ -z "$como" ] || chown "$usuario" "$dados" "$soquete"
-$como "$arvore$bindir/initdb" -D "$dados" -U confere --auth=trust --no-sync --no-locale -E UTF8 \
-  >"$soquete/initdb.log" 2>&1 || { cat "$soquete/initdb.log"; exit 1; }
-$como "$arvore$bindir/pg_ctl" -D "$dados" -l "$soquete/servidor.log" -w \
-  -o "-k $soquete -c listen_addresses= -c fsync=off" start >/dev/null ||
-  { cat "$soquete/servidor.log"; exit 1; }
+# The first server's folders keep their names without a number.
+soquetes=
+n=1
+while [ "$n" -le "$servidores" ]; do
+  sufixo=$n
+  [ "$n" = 1 ] && sufixo=
+  dados=$raiz/dados$sufixo soquete=$raiz/soquete$sufixo
+  mkdir "$dados" "$soquete"
+  [ -z "$como" ] || chown "$usuario" "$dados" "$soquete"
+  $como "$arvore$bindir/initdb" -D "$dados" -U confere --auth=trust --no-sync --no-locale -E UTF8 \
+    >"$soquete/initdb.log" 2>&1 || { cat "$soquete/initdb.log"; exit 1; }
+  $como "$arvore$bindir/pg_ctl" -D "$dados" -l "$soquete/servidor.log" -w \
+    -o "-k $soquete -c listen_addresses= -c fsync=off" start >/dev/null ||
+    { cat "$soquete/servidor.log"; exit 1; }
+  soquetes="$soquetes${soquetes:+ }$soquete"
+  n=$((n + 1))
+done
+soquete=$raiz/soquete
 
 # Files for the server to read or write go to CONFERE_PG_PASTA.
 export CONFERE_PG_PASTA="$soquete" PGHOST="$soquete" PGUSER=confere PGDATABASE=postgres
+export CONFERE_PG_SOQUETES="$soquetes"
 if [ "$1" = regress ]; then
   fontes=$2 resultados=$3
   shift 3

@@ -1,16 +1,16 @@
-# The extension as installed, in the real sqlite3 shell: shell.sql run on
-# :memory: with the module loaded by its path without the entry point's name
-# (SQLite derives it from the file's name) and casos.csv imported as casos.
-# Its standard output must be shell.esperado, its errors shell.erros, and
-# its status 1, for the errors.
+# The extension as installed, in the real sqlite3 shell: ${ROTEIRO}.sql run
+# on :memory: with the module loaded by its path without the entry point's
+# name (SQLite derives it from the file's name) and ${CASOS} imported as
+# casos. Its standard output must be ${ROTEIRO}.esperado, its errors
+# ${ROTEIRO}.erros, and its status 1, for the errors.
 execute_process(
-  COMMAND ${SQLITE3} -batch :memory: -cmd ".load ${MODULO}" -cmd ".import --csv ${FONTES}/casos.csv casos"
-  INPUT_FILE ${FONTES}/shell.sql
+  COMMAND ${SQLITE3} -batch :memory: -cmd ".load ${MODULO}" -cmd ".import --csv ${FONTES}/${CASOS} casos"
+  INPUT_FILE ${FONTES}/${ROTEIRO}.sql
   RESULT_VARIABLE status
   OUTPUT_VARIABLE saida
   ERROR_VARIABLE erros)
-file(READ ${FONTES}/shell.esperado saida_esperada)
-file(READ ${FONTES}/shell.erros erros_esperados)
+file(READ ${FONTES}/${ROTEIRO}.esperado saida_esperada)
+file(READ ${FONTES}/${ROTEIRO}.erros erros_esperados)
 if(NOT saida STREQUAL saida_esperada)
   message(FATAL_ERROR "sqlite3 wrote:\n${saida}instead of:\n${saida_esperada}\n(errors:\n${erros})")
 endif()

@@ -134,12 +134,11 @@ TEST_F(Extensao, TakesNullIntegersAndNothingElse) {
       {__LINE__, "SELECT gera_cpf(0, -1)", nullptr, ""},
       // What is no number is refused, with the function's name.
       {__LINE__, "SELECT confere_digitos(12345678909.0)", nullptr,
-       "confere_digitos(): um CPF deve ser um texto ou um INTEGER nao negativo, nao um REAL"},
+       "confere_digitos(): o numero deve ser um texto ou um INTEGER nao negativo, nao um REAL"},
       {__LINE__, "SELECT regiao_cpf(x'3132')", nullptr,
-       "regiao_cpf(): um CPF deve ser um texto ou um INTEGER nao negativo, nao um BLOB"},
+       "regiao_cpf(): o numero deve ser um texto ou um INTEGER nao negativo, nao um BLOB"},
       {__LINE__, "SELECT compacta_cpf(-12345678909)", nullptr,
-       "compacta_cpf(): um CPF deve ser um texto ou um INTEGER nao negativo, nao um INTEGER "
-       "negativo"},
+       "compacta_cpf(): o numero deve ser um texto ou um INTEGER nao negativo, nao um INTEGER negativo"},
       {__LINE__, "SELECT gera_cpf(1.0)", nullptr,
        "gera_cpf(): a semente deve ser um INTEGER nao negativo"},
       {__LINE__, "SELECT gera_cpf(-1)", nullptr,

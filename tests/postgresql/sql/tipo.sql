@@ -40,7 +40,17 @@ SELECT 12345678900::bigint::cpf;
 SELECT 123456789012::bigint::cpf;
 SELECT (-1)::bigint::cpf;
 INSERT INTO pessoas VALUES (12345678909::bigint);
-DROP TABLE pessoas;
+-- varchar and char on assignment as text, and a column of either changes
+-- type without USING.
+CREATE TABLE staging (v varchar(20), b char(11));
+INSERT INTO staging VALUES ('987.654.321-00', '12345678909'), ('CPF 390.533.447-05', '01234567890');
+INSERT INTO pessoas SELECT v FROM staging;
+INSERT INTO pessoas SELECT b FROM staging;
+ALTER TABLE staging ALTER COLUMN v TYPE cpf, ALTER COLUMN b TYPE cpf;
+SELECT v, b FROM staging ORDER BY v;
+-- min and max.
+SELECT min(c), max(c), count(*) FROM pessoas;
+DROP TABLE pessoas, staging;
 
 -- The operators compare the numbers, whatever way they were written.
 SELECT '123.456.789-09'::cpf = '12345678909' AS igual, '123.456.789-09'::cpf <> '111.444.777-35' AS diferente,

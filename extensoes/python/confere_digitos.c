@@ -1,0 +1,819 @@
+/* The check in Python: every function of cpf.h and cnpj.h as a function of
+   the module confere_digitos, with Python's answers (bool, str, None), and
+   the check of a whole column of a table in one call.
+
+   A value is a str or bytes as typed; an int (or anything with __index__,
+   numpy's integers) whose leading zeros were lost, read left-padded with
+   zeros as the database extensions read an INTEGER; a float of integral
+   value, which is what an integer column with a missing value becomes in
+   pandas; None or a float NaN, a missing value, which is not valid and
+   raises nothing. What cannot be one of those raises, naming what it got. */
+#define PY_SSIZE_T_CLEAN
+#include <Python.h>
+#include <math.h>
+#include <string.h>
+
+#include "confere_digitos/cnpj.h"
+#include "confere_digitos/cpf.h"
+
+#ifndef CONFERE_VERSAO
+#error "CONFERE_VERSAO: the project's version, given by the build"
+#endif
+
+/* Room for the decimal digits of any 64-bit integer, padding and a NUL. */
+#define TAMANHO_INTEIRO 24
+
+/* The function being called, for what it reads and for its messages: its
+   name, and how many digits an int is padded to (the digits of a number or
+   of a base; 0 for tipo_documento's eleven or fourteen). */
+struct funcao {
+  const char *nome;
+  int largura;
+};
+
+/* A value read as a text: `texto`, or NULL for a missing value. `numero`
+   holds an int's digits; `copia`, what the heap holds for the value and
+   libera frees. */
+struct lido {
+  const char *texto;
+  char *copia;
+  char numero[TAMANHO_INTEIRO];
+};
+
+static void libera(struct lido *l) { PyMem_Free(l->copia); }
+
+/* Where a column's value stands, in its messages; -1 for a lone value. */
+static int erro_tipo(const struct funcao *f, Py_ssize_t posicao, PyObject *x) {
+  if (posicao < 0)
+    PyErr_Format(PyExc_TypeError,
+                 "%s(): o numero e um str, bytes, int, float inteiro ou None, nao %.200s", f->nome,
+                 Py_TYPE(x)->tp_name);
+  else
+    PyErr_Format(
+        PyExc_TypeError,
+        "%s(): valor %zd: o numero e um str, bytes, int, float inteiro ou None, nao %.200s",
+        f->nome, posicao, Py_TYPE(x)->tp_name);
+  return -1;
+}
+
+static int erro_valor(const struct funcao *f, Py_ssize_t posicao, const char *porque, PyObject *x) {
+  if (posicao < 0)
+    PyErr_Format(PyExc_ValueError, "%s(): %s: %R", f->nome, porque, x);
+  else
+    PyErr_Format(PyExc_ValueError, "%s(): valor %zd: %s: %R", f->nome, posicao, porque, x);
+  return -1;
+}
+
+/* A text the C functions read up to its first NUL: one inside it is skipped,
+   as every byte that is no character of the number, on a copy. */
+static int sem_nulos(struct lido *l, const char *texto, Py_ssize_t n) {
+  Py_ssize_t k;
+  char *p;
+  if (memchr(texto, '\0', (size_t)n) == NULL) {
+    l->texto = texto;
+    return 0;
+  }
+  l->copia = p = (char *)PyMem_Malloc((size_t)n + 1);
+  if (p == NULL) {
+    PyErr_NoMemory();
+    return -1;
+  }
+  for (k = 0; k < n; ++k)
+    if (texto[k] != '\0') *p++ = texto[k];
+  *p = '\0';
+  l->texto = l->copia;
+  return 0;
+}
+
+/* A non-negative number's digits into l->numero, from the last back, then
+   zeros up to the function's width. */
+static void escreve_inteiro(const struct funcao *f, struct lido *l, unsigned long long n) {
+  char *p = l->numero + TAMANHO_INTEIRO - 1;
+  int digitos = 0;
+  int largura = f->largura;
+  *p = '\0';
+  do {
+    *--p = (char)('0' + n % 10);
+    n /= 10;
+    ++digitos;
+  } while (n > 0);
+  if (largura == 0) largura = digitos <= 11 ? 11 : 14;
+  for (; digitos < largura; ++digitos) *--p = '0';
+  l->texto = p;
+}
+
+/* An int past 64 bits has more digits than any number: its own, from str(),
+   which need no padding. */
+static int inteiro_grande(struct lido *l, PyObject *n) {
+  Py_ssize_t tamanho;
+  const char *digitos;
+  int r;
+  PyObject *s = PyObject_Str(n);
+  if (s == NULL) return -1;
+  digitos = PyUnicode_AsUTF8AndSize(s, &tamanho);
+  r = digitos == NULL ? -1 : 0;
+  if (r == 0) {
+    l->copia = (char *)PyMem_Malloc((size_t)tamanho + 1);
+    if (l->copia == NULL) {
+      PyErr_NoMemory();
+      r = -1;
+    } else {
+      memcpy(l->copia, digitos, (size_t)tamanho + 1);
+      l->texto = l->copia;
+    }
+  }
+  Py_DECREF(s);
+  return r;
+}
+
+static int le_inteiro(const struct funcao *f, Py_ssize_t posicao, PyObject *x, struct lido *l) {
+  int excesso;
+  int r = 0;
+  long long v;
+  PyObject *n = PyNumber_Index(x);
+  if (n == NULL) return -1;
+  v = PyLong_AsLongLongAndOverflow(n, &excesso);
+  if (v == -1 && PyErr_Occurred())
+    r = -1;
+  else if (excesso > 0)
+    r = inteiro_grande(l, n);
+  else if (v < 0 || excesso < 0)
+    r = erro_valor(f, posicao, "um numero negativo", x);
+  else
+    escreve_inteiro(f, l, (unsigned long long)v);
+  Py_DECREF(n);
+  return r;
+}
+
+/* A float: NaN is a missing value, an integral one that integer, below 1e19
+   within 64 bits. */
+static int le_float(const struct funcao *f, Py_ssize_t posicao, PyObject *x, struct lido *l) {
+  int r;
+  PyObject *i;
+  const double d = PyFloat_AS_DOUBLE(x);
+  if (isnan(d)) return 0;
+  if (!isfinite(d) || d != floor(d)) return erro_valor(f, posicao, "um float com fracao", x);
+  if (d < 0) return erro_valor(f, posicao, "um numero negativo", x);
+  if (d < 1e19) {
+    escreve_inteiro(f, l, (unsigned long long)d);
+    return 0;
+  }
+  i = PyLong_FromDouble(d);
+  if (i == NULL) return -1;
+  r = inteiro_grande(l, i);
+  Py_DECREF(i);
+  return r;
+}
+
+/* pandas' missing value of its nullable columns (pd.NA), known by its type's
+   name and module: the module imports no pandas. */
+static int e_na_do_pandas(PyObject *x) {
+  int r;
+  PyObject *de_onde;
+  if (strcmp(Py_TYPE(x)->tp_name, "NAType") != 0) return 0;
+  de_onde = PyObject_GetAttrString((PyObject *)Py_TYPE(x), "__module__");
+  if (de_onde == NULL) {
+    PyErr_Clear();
+    return 0;
+  }
+  r = PyUnicode_Check(de_onde) &&
+      PyUnicode_CompareWithASCIIString(de_onde, "pandas._libs.missing") == 0;
+  Py_DECREF(de_onde);
+  return r;
+}
+
+/* `x` as a text into `l`: 0, with l->texto NULL for a missing value; -1 with
+   the exception set. */
+static int le_valor(const struct funcao *f, Py_ssize_t posicao, PyObject *x, struct lido *l) {
+  l->texto = NULL;
+  l->copia = NULL;
+  /* The common case first. */
+  if (PyUnicode_Check(x)) {
+    Py_ssize_t n;
+    const char *texto = PyUnicode_AsUTF8AndSize(x, &n);
+    if (texto == NULL) return -1;
+    return sem_nulos(l, texto, n);
+  }
+  if (x == Py_None) return 0;
+  if (PyBytes_Check(x)) return sem_nulos(l, PyBytes_AS_STRING(x), PyBytes_GET_SIZE(x));
+  if (PyFloat_Check(x)) return le_float(f, posicao, x, l);
+  /* True would be read as 00000000001: a column of flags is no column of
+     numbers. */
+  if (PyBool_Check(x)) return erro_tipo(f, posicao, x);
+  if (PyIndex_Check(x)) return le_inteiro(f, posicao, x, l);
+  if (e_na_do_pandas(x)) return 0;
+  return erro_tipo(f, posicao, x);
+}
+
+/* The words of diagnostico.h's answers, made once: a column of a million
+   answers holds a million references to seven strings. */
+#define DIAGNOSTICOS 7
+static PyObject *palavras[DIAGNOSTICOS];
+
+static PyObject *palavra(int diagnostico) {
+  PyObject *p = palavras[diagnostico];
+  Py_INCREF(p);
+  return p;
+}
+
+/* A missing value is no valid number. */
+static int confere_lido(int (*c)(const char *), const struct lido *l) {
+  return l->texto != NULL && c(l->texto);
+}
+
+/* ---- One value ---- */
+
+static PyObject *confere(const struct funcao *f, int (*c)(const char *), PyObject *x) {
+  struct lido l;
+  int r;
+  if (le_valor(f, -1, x, &l) < 0) return NULL;
+  r = confere_lido(c, &l);
+  libera(&l);
+  return PyBool_FromLong(r);
+}
+
+static PyObject *diagnostica(const struct funcao *f, int (*c)(const char *), PyObject *x) {
+  struct lido l;
+  int d;
+  if (le_valor(f, -1, x, &l) < 0) return NULL;
+  if (l.texto == NULL) Py_RETURN_NONE;
+  d = c(l.texto);
+  libera(&l);
+  return palavra(d);
+}
+
+/* compacta_*, formata_*, mascara_cpf, calcula_digitos*: the text their C
+   function writes, or None where it answers 0. */
+static PyObject *escreve(const struct funcao *f, int (*c)(const char *, char *), PyObject *x) {
+  struct lido l;
+  char saida[19];
+  int r;
+  if (le_valor(f, -1, x, &l) < 0) return NULL;
+  if (l.texto == NULL) Py_RETURN_NONE;
+  r = c(l.texto, saida);
+  libera(&l);
+  if (!r) Py_RETURN_NONE;
+  return PyUnicode_FromString(saida);
+}
+
+/* calcula_digitos and calcula_digitos_cnpj write into 3 bytes, the others
+   into more; one signature for the table. */
+static int calcula_cpf(const char *base, char *saida) { return calcula_digitos(base, saida); }
+static int calcula_cnpj(const char *base, char *saida) { return calcula_digitos_cnpj(base, saida); }
+static int compacta_c(const char *t, char *s) { return compacta_cpf(t, s); }
+static int formata_c(const char *t, char *s) { return formata_cpf(t, s); }
+static int mascara_c(const char *t, char *s) { return mascara_cpf(t, s); }
+static int compacta_j(const char *t, char *s) { return compacta_cnpj(t, s); }
+static int formata_j(const char *t, char *s) { return formata_cnpj(t, s); }
+
+static const struct funcao f_confere_cpf = {"confere_cpf", 11};
+static const struct funcao f_confere_cnpj = {"confere_cnpj", 14};
+static const struct funcao f_diagnostica_cpf = {"diagnostica_cpf", 11};
+static const struct funcao f_diagnostica_cnpj = {"diagnostica_cnpj", 14};
+static const struct funcao f_compacta_cpf = {"compacta_cpf", 11};
+static const struct funcao f_formata_cpf = {"formata_cpf", 11};
+static const struct funcao f_mascara_cpf = {"mascara_cpf", 11};
+static const struct funcao f_calcula_digitos = {"calcula_digitos", 9};
+static const struct funcao f_regiao_cpf = {"regiao_cpf", 11};
+static const struct funcao f_compacta_cnpj = {"compacta_cnpj", 14};
+static const struct funcao f_formata_cnpj = {"formata_cnpj", 14};
+static const struct funcao f_calcula_digitos_cnpj = {"calcula_digitos_cnpj", 12};
+static const struct funcao f_tipo_documento = {"tipo_documento", 0};
+static const struct funcao f_confere_cpf_coluna = {"confere_cpf_coluna", 11};
+static const struct funcao f_confere_cnpj_coluna = {"confere_cnpj_coluna", 14};
+static const struct funcao f_diagnostica_cpf_coluna = {"diagnostica_cpf_coluna", 11};
+static const struct funcao f_diagnostica_cnpj_coluna = {"diagnostica_cnpj_coluna", 14};
+
+static PyObject *py_confere_cpf(PyObject *m, PyObject *x) {
+  (void)m;
+  return confere(&f_confere_cpf, confere_digitos, x);
+}
+static PyObject *py_confere_cnpj(PyObject *m, PyObject *x) {
+  (void)m;
+  return confere(&f_confere_cnpj, confere_cnpj, x);
+}
+static PyObject *py_diagnostica_cpf(PyObject *m, PyObject *x) {
+  (void)m;
+  return diagnostica(&f_diagnostica_cpf, diagnostica_cpf, x);
+}
+static PyObject *py_diagnostica_cnpj(PyObject *m, PyObject *x) {
+  (void)m;
+  return diagnostica(&f_diagnostica_cnpj, diagnostica_cnpj, x);
+}
+static PyObject *py_compacta_cpf(PyObject *m, PyObject *x) {
+  (void)m;
+  return escreve(&f_compacta_cpf, compacta_c, x);
+}
+static PyObject *py_formata_cpf(PyObject *m, PyObject *x) {
+  (void)m;
+  return escreve(&f_formata_cpf, formata_c, x);
+}
+static PyObject *py_mascara_cpf(PyObject *m, PyObject *x) {
+  (void)m;
+  return escreve(&f_mascara_cpf, mascara_c, x);
+}
+static PyObject *py_calcula_digitos(PyObject *m, PyObject *x) {
+  (void)m;
+  return escreve(&f_calcula_digitos, calcula_cpf, x);
+}
+static PyObject *py_compacta_cnpj(PyObject *m, PyObject *x) {
+  (void)m;
+  return escreve(&f_compacta_cnpj, compacta_j, x);
+}
+static PyObject *py_formata_cnpj(PyObject *m, PyObject *x) {
+  (void)m;
+  return escreve(&f_formata_cnpj, formata_j, x);
+}
+static PyObject *py_calcula_digitos_cnpj(PyObject *m, PyObject *x) {
+  (void)m;
+  return escreve(&f_calcula_digitos_cnpj, calcula_cnpj, x);
+}
+
+static PyObject *py_regiao_cpf(PyObject *m, PyObject *x) {
+  struct lido l;
+  const char *estados;
+  (void)m;
+  if (le_valor(&f_regiao_cpf, -1, x, &l) < 0) return NULL;
+  if (l.texto == NULL) Py_RETURN_NONE;
+  estados = regiao_cpf(l.texto);
+  libera(&l);
+  if (estados == NULL) Py_RETURN_NONE;
+  return PyUnicode_FromString(estados);
+}
+
+static PyObject *py_tipo_documento(PyObject *m, PyObject *x) {
+  struct lido l;
+  int tipo;
+  (void)m;
+  if (le_valor(&f_tipo_documento, -1, x, &l) < 0) return NULL;
+  if (l.texto == NULL) Py_RETURN_NONE;
+  tipo = tipo_documento(l.texto);
+  libera(&l);
+  if (tipo == CONFERE_CPF) return PyUnicode_FromString("cpf");
+  if (tipo == CONFERE_CNPJ) return PyUnicode_FromString("cnpj");
+  return Py_NewRef(Py_None);
+}
+
+/* A seed: a non-negative int, taken modulo `bases` here, where Python's int
+   has room for any seed, so that the C function gets one it takes as is. */
+static int le_semente(const char *nome, PyObject *x, unsigned long bases, unsigned long *semente) {
+  PyObject *n;
+  PyObject *divisor;
+  PyObject *resto;
+  int excesso;
+  if (PyBool_Check(x) || !PyIndex_Check(x)) {
+    PyErr_Format(PyExc_TypeError, "%s(): a semente e um int, nao %.200s", nome,
+                 Py_TYPE(x)->tp_name);
+    return -1;
+  }
+  n = PyNumber_Index(x);
+  if (n == NULL) return -1;
+  (void)PyLong_AsLongLongAndOverflow(n, &excesso);
+  if (excesso < 0 || (excesso == 0 && PyLong_AsLongLong(n) < 0)) {
+    PyErr_Format(PyExc_ValueError, "%s(): a semente e um int nao negativo: %R", nome, x);
+    Py_DECREF(n);
+    return -1;
+  }
+  divisor = PyLong_FromUnsignedLong(bases);
+  resto = divisor == NULL ? NULL : PyNumber_Remainder(n, divisor);
+  Py_DECREF(n);
+  Py_XDECREF(divisor);
+  if (resto == NULL) return -1;
+  *semente = PyLong_AsUnsignedLong(resto);
+  Py_DECREF(resto);
+  return 0;
+}
+
+static PyObject *py_gera_cpf(PyObject *m, PyObject *args, PyObject *kw) {
+  static char *nomes[] = {"semente", "regiao", NULL};
+  PyObject *semente;
+  int regiao = 0;
+  unsigned long s;
+  char saida[12];
+  (void)m;
+  if (!PyArg_ParseTupleAndKeywords(args, kw, "O|i:gera_cpf", nomes, &semente, &regiao)) return NULL;
+  if (regiao < 0 || regiao > 10)
+    return PyErr_Format(PyExc_ValueError, "gera_cpf(): a regiao vai de 0 a 10, nao %d", regiao);
+  if (le_semente("gera_cpf", semente, regiao == 0 ? 999999990UL : 99999999UL, &s) < 0) return NULL;
+  gera_cpf(s, regiao, saida);
+  return PyUnicode_FromString(saida);
+}
+
+static PyObject *py_gera_cnpj(PyObject *m, PyObject *args, PyObject *kw) {
+  static char *nomes[] = {"semente", "alfanumerico", NULL};
+  PyObject *semente;
+  int alfanumerico = 0;
+  unsigned long s;
+  char saida[15];
+  (void)m;
+  if (!PyArg_ParseTupleAndKeywords(args, kw, "O|p:gera_cnpj", nomes, &semente, &alfanumerico))
+    return NULL;
+  if (le_semente("gera_cnpj", semente, alfanumerico ? 4294967296UL : 100000000UL, &s) < 0)
+    return NULL;
+  gera_cnpj(s, alfanumerico, saida);
+  return PyUnicode_FromString(saida);
+}
+
+/* ---- A column ---- */
+
+/* A numpy array's or a pandas Series' values as a list, made by its own
+   tolist() in C, rather than one at a time: a Series hands its values out
+   through a Python call each, and an array as numpy scalars. Anything else
+   as it is. A new reference. */
+static PyObject *como_lista(PyObject *valores) {
+  PyObject *lista;
+  if (PyList_CheckExact(valores) || PyTuple_CheckExact(valores) ||
+      !PyObject_HasAttrString(valores, "tolist")) {
+    Py_INCREF(valores);
+    return valores;
+  }
+  lista = PyObject_CallMethod(valores, "tolist", NULL);
+  if (lista == NULL || PyList_Check(lista)) return lista;
+  Py_DECREF(lista);
+  Py_INCREF(valores);
+  return valores;
+}
+
+/* The buffer of a numpy array of objects, or of the one a pandas Series
+   holds (its to_numpy(), no copy): the values read where the array keeps
+   them, as a table of text columns is. 1 when `vista` holds it, 0 when the
+   values are of another kind (ints, floats) or not in an array, -1 on an
+   error. */
+static int vista_de_objetos(PyObject *valores, Py_buffer *vista) {
+  PyObject *array;
+  int r = 0;
+  if (PyList_CheckExact(valores) || PyTuple_CheckExact(valores)) return 0;
+  if (!PyObject_CheckBuffer(valores) && PyObject_HasAttrString(valores, "to_numpy")) {
+    array = PyObject_CallMethod(valores, "to_numpy", NULL);
+    if (array == NULL) return -1;
+  } else {
+    array = valores;
+    Py_INCREF(array);
+  }
+  if (PyObject_CheckBuffer(array)) {
+    if (PyObject_GetBuffer(array, vista, PyBUF_RECORDS_RO) < 0) {
+      PyErr_Clear();
+    } else if (vista->ndim == 1 && vista->format != NULL && strcmp(vista->format, "O") == 0 &&
+               vista->itemsize == (Py_ssize_t)sizeof(PyObject *)) {
+      r = 1;
+    } else {
+      PyBuffer_Release(vista);
+    }
+  }
+  /* The buffer keeps its own reference to the array. */
+  Py_DECREF(array);
+  return r;
+}
+
+/* One value's answer: confere's when it is given, else diagnostica's. */
+static PyObject *resposta(const struct funcao *f, int (*confere)(const char *),
+                          int (*diagnostica)(const char *), Py_ssize_t posicao, PyObject *x) {
+  struct lido l;
+  PyObject *r;
+  if (le_valor(f, posicao, x, &l) < 0) return NULL;
+  if (confere != NULL) {
+    r = confere_lido(confere, &l) ? Py_True : Py_False;
+    Py_INCREF(r);
+  } else if (l.texto != NULL) {
+    r = palavra(diagnostica(l.texto));
+  } else {
+    r = Py_None;
+    Py_INCREF(r);
+  }
+  libera(&l);
+  return r;
+}
+
+/* Every value of an array of objects' buffer. Each is held while it is
+   read: reading an int may run Python code, which may change the array. */
+static PyObject *coluna_de_objetos(const struct funcao *f, int (*confere)(const char *),
+                                   int (*diagnostica)(const char *), const Py_buffer *vista) {
+  const Py_ssize_t n = vista->shape[0];
+  Py_ssize_t k;
+  PyObject *lista = PyList_New(n);
+  for (k = 0; lista != NULL && k < n; ++k) {
+    PyObject *x = *(PyObject *const *)((const char *)vista->buf + k * vista->strides[0]);
+    PyObject *r;
+    if (x == NULL) x = Py_None;
+    Py_INCREF(x);
+    r = resposta(f, confere, diagnostica, k, x);
+    Py_DECREF(x);
+    if (r == NULL) {
+      Py_CLEAR(lista);
+      break;
+    }
+    PyList_SET_ITEM(lista, k, r);
+  }
+  return lista;
+}
+
+/* Every value of the iterable `valores`, checked by `confere` when it is
+   given, else diagnosed by `diagnostica`: a list of as many answers. */
+static PyObject *coluna(const struct funcao *f, int (*confere)(const char *),
+                        int (*diagnostica)(const char *), PyObject *valores) {
+  PyObject *lista;
+  PyObject *x;
+  Py_ssize_t posicao = 0;
+  Py_ssize_t previsto;
+  PyObject *it;
+  PyObject *copia;
+  Py_buffer vista;
+  const int objetos = vista_de_objetos(valores, &vista);
+  if (objetos < 0) return NULL;
+  if (objetos) {
+    lista = coluna_de_objetos(f, confere, diagnostica, &vista);
+    PyBuffer_Release(&vista);
+    return lista;
+  }
+  copia = como_lista(valores);
+  if (copia == NULL) return NULL;
+  it = PyObject_GetIter(copia);
+  previsto = it == NULL ? -1 : PyObject_LengthHint(copia, 0);
+  Py_DECREF(copia);
+  if (it == NULL) return NULL;
+  lista = previsto < 0 ? NULL : PyList_New(previsto);
+  if (lista == NULL) {
+    Py_DECREF(it);
+    return NULL;
+  }
+  while ((x = PyIter_Next(it)) != NULL) {
+    /* The text may be the value's own: the value is kept until it is read. */
+    PyObject *r = resposta(f, confere, diagnostica, posicao, x);
+    Py_DECREF(x);
+    if (r == NULL) break;
+    /* The length was a hint: past it, the list grows. */
+    if (posicao < previsto) {
+      PyList_SET_ITEM(lista, posicao, r);
+    } else if (PyList_Append(lista, r) < 0) {
+      Py_DECREF(r);
+      break;
+    } else {
+      Py_DECREF(r);
+    }
+    ++posicao;
+  }
+  Py_DECREF(it);
+  if (PyErr_Occurred() ||
+      (posicao < previsto && PyList_SetSlice(lista, posicao, previsto, NULL) < 0)) {
+    Py_DECREF(lista);
+    return NULL;
+  }
+  return lista;
+}
+
+static PyObject *py_confere_cpf_coluna(PyObject *m, PyObject *v) {
+  (void)m;
+  return coluna(&f_confere_cpf_coluna, confere_digitos, NULL, v);
+}
+static PyObject *py_confere_cnpj_coluna(PyObject *m, PyObject *v) {
+  (void)m;
+  return coluna(&f_confere_cnpj_coluna, confere_cnpj, NULL, v);
+}
+static PyObject *py_diagnostica_cpf_coluna(PyObject *m, PyObject *v) {
+  (void)m;
+  return coluna(&f_diagnostica_cpf_coluna, NULL, diagnostica_cpf, v);
+}
+static PyObject *py_diagnostica_cnpj_coluna(PyObject *m, PyObject *v) {
+  (void)m;
+  return coluna(&f_diagnostica_cnpj_coluna, NULL, diagnostica_cnpj, v);
+}
+
+/* ---- The module ---- */
+
+/* What a value may be, in every function's help. */
+#define VALOR                                                                    \
+  "The value may be a str or bytes, whose punctuation and labels are skipped;\n" \
+  "an int (or numpy integer) that lost its leading zeros, read left-padded\n"    \
+  "with zeros; a float of integral value, as pandas stores an integer column\n"  \
+  "with a missing value; or None, a float NaN or pandas.NA, a missing value.\n"  \
+  "A float with a fraction or a negative number raises ValueError, any other\n"  \
+  "type TypeError.\n"
+
+PyDoc_STRVAR(doc_confere_cpf,
+             "confere_cpf($module, valor, /)\n--\n\n"
+             "Whether valor holds a valid CPF number: eleven digits, not all the same,\n"
+             "the last two the modulo-11 check digits of the others. False for a\n"
+             "missing value.\n\n" VALOR
+             "\n"
+             "    >>> confere_cpf('123.456.789-09')\n    True\n"
+             "    >>> confere_cpf('123.456.789-00')\n    False\n"
+             "    >>> confere_cpf(191)  # 000.000.001-91\n    True\n"
+             "    >>> confere_cpf(None)\n    False\n");
+
+PyDoc_STRVAR(doc_confere_cnpj,
+             "confere_cnpj($module, valor, /)\n--\n\n"
+             "Whether valor holds a valid CNPJ, of digits alone or alphanumeric:\n"
+             "fourteen characters, the first twelve digits or letters 'A' to 'Z'\n"
+             "(lowercase read as uppercase), the last two their check digits. False\n"
+             "for a missing value.\n\n" VALOR
+             "\n"
+             "    >>> confere_cnpj('11.222.333/0001-81')\n    True\n"
+             "    >>> confere_cnpj('12.ABC.345/01DE-35')\n    True\n"
+             "    >>> confere_cnpj('12.ABC.345/01DE-36')\n    False\n");
+
+PyDoc_STRVAR(doc_diagnostica_cpf,
+             "diagnostica_cpf($module, valor, /)\n--\n\n"
+             "Why valor is or is not a valid CPF number, the first that applies:\n"
+             "'valido', 'poucos_digitos', 'muitos_digitos', 'digitos_iguais',\n"
+             "'primeiro_digito', 'segundo_digito'. None for a missing value.\n\n" VALOR
+             "\n"
+             "    >>> diagnostica_cpf('123.456.789-00')\n    'segundo_digito'\n"
+             "    >>> diagnostica_cpf(1234567890)  # 012.345.678-90\n    'valido'\n");
+
+PyDoc_STRVAR(doc_diagnostica_cnpj,
+             "diagnostica_cnpj($module, valor, /)\n--\n\n"
+             "Why valor is or is not a valid CNPJ, the first that applies: 'valido',\n"
+             "'poucos_digitos', 'muitos_digitos', 'digitos_iguais',\n"
+             "'letra_no_verificador', 'primeiro_digito', 'segundo_digito'. None for\n"
+             "a missing value.\n\n" VALOR
+             "\n"
+             "    >>> diagnostica_cnpj('12.ABC.345/01DE-3X')\n    'letra_no_verificador'\n"
+             "    >>> diagnostica_cnpj('CNPJ 11.222.333/0001-81')\n    'muitos_digitos'\n");
+
+PyDoc_STRVAR(doc_compacta_cpf,
+             "compacta_cpf($module, valor, /)\n--\n\n"
+             "The eleven digits of valor, bare; None when it holds another number of\n"
+             "digits, or is missing. Whether they are valid is confere_cpf's question.\n\n" VALOR
+             "\n"
+             "    >>> compacta_cpf('CPF: 123.456.789-09')\n    '12345678909'\n");
+
+PyDoc_STRVAR(doc_formata_cpf,
+             "formata_cpf($module, valor, /)\n--\n\n"
+             "The eleven digits of valor as ddd.ddd.ddd-dd; None when it holds another\n"
+             "number of digits, or is missing.\n\n" VALOR
+             "\n"
+             "    >>> formata_cpf(12345678909)\n    '123.456.789-09'\n");
+
+PyDoc_STRVAR(doc_mascara_cpf,
+             "mascara_cpf($module, valor, /)\n--\n\n"
+             "The number of valor with only its fourth to ninth digits shown, as\n"
+             "public records show it; None when it holds another number of digits, or\n"
+             "is missing.\n\n" VALOR
+             "\n"
+             "    >>> mascara_cpf('123.456.789-09')\n    '***.456.789-**'\n");
+
+PyDoc_STRVAR(doc_calcula_digitos,
+             "calcula_digitos($module, base, /)\n--\n\n"
+             "The two check digits of the nine digits of base; None when it holds\n"
+             "another number of digits, or is missing. An int is padded to nine.\n\n" VALOR
+             "\n"
+             "    >>> calcula_digitos('123.456.789')\n    '09'\n"
+             "    >>> calcula_digitos(1)  # 000.000.001\n    '91'\n");
+
+PyDoc_STRVAR(doc_regiao_cpf,
+             "regiao_cpf($module, valor, /)\n--\n\n"
+             "The states of the fiscal region that first issued the number of valor,\n"
+             "which its ninth digit tells, in alphabetical order; None when it holds\n"
+             "another number of digits than eleven, or is missing. It says nothing of\n"
+             "where the person lives now.\n\n" VALOR
+             "\n"
+             "    >>> regiao_cpf('123.456.789-09')\n    'PR SC'\n");
+
+PyDoc_STRVAR(doc_compacta_cnpj,
+             "compacta_cnpj($module, valor, /)\n--\n\n"
+             "The fourteen characters of valor, bare and uppercase; None when it holds\n"
+             "another number of characters, or is missing.\n\n" VALOR
+             "\n"
+             "    >>> compacta_cnpj('12.abc.345/01de-35')\n    '12ABC34501DE35'\n");
+
+PyDoc_STRVAR(doc_formata_cnpj,
+             "formata_cnpj($module, valor, /)\n--\n\n"
+             "The fourteen characters of valor as cc.ccc.ccc/cccc-dd; None when it\n"
+             "holds another number of characters, or is missing.\n\n" VALOR
+             "\n"
+             "    >>> formata_cnpj('12ABC34501DE35')\n    '12.ABC.345/01DE-35'\n"
+             "    >>> formata_cnpj(11222333000181)\n    '11.222.333/0001-81'\n");
+
+PyDoc_STRVAR(doc_calcula_digitos_cnpj,
+             "calcula_digitos_cnpj($module, base, /)\n--\n\n"
+             "The two check digits of the twelve characters of base; None when it\n"
+             "holds another number of characters, or is missing. An int is padded to\n"
+             "twelve.\n\n" VALOR
+             "\n"
+             "    >>> calcula_digitos_cnpj('12.ABC.345/01DE')\n    '35'\n");
+
+PyDoc_STRVAR(doc_tipo_documento,
+             "tipo_documento($module, valor, /)\n--\n\n"
+             "Which valid number valor holds: 'cpf', 'cnpj', or None when it is\n"
+             "neither, or is missing. A text valid as both is a CPF. An int of up to\n"
+             "eleven digits is padded to eleven, a longer one to fourteen.\n\n" VALOR
+             "\n"
+             "    >>> tipo_documento('123.456.789-09')\n    'cpf'\n"
+             "    >>> tipo_documento('12.ABC.345/01DE-35')\n    'cnpj'\n"
+             "    >>> tipo_documento('123.456.789-00') is None\n    True\n");
+
+PyDoc_STRVAR(doc_gera_cpf,
+             "gera_cpf($module, /, semente, regiao=0)\n--\n\n"
+             "A valid CPF number, bare, for tests and sample data, made from the int\n"
+             "semente alone: the same for the same seed everywhere. regiao 0 gives a\n"
+             "number of any fiscal region, 1 to 10 one of that region (its ninth\n"
+             "digit; region 10 is the digit 0); another raises ValueError. Different\n"
+             "seeds give different numbers up to 999,999,990 seeds for region 0 and\n"
+             "99,999,999 for the others; a larger seed is taken modulo that count.\n\n"
+             "    >>> gera_cpf(0)\n    '93765365335'\n"
+             "    >>> gera_cpf(1, regiao=8)\n    '87638965833'\n");
+
+PyDoc_STRVAR(doc_gera_cnpj,
+             "gera_cnpj($module, /, semente, alfanumerico=False)\n--\n\n"
+             "A valid CNPJ, bare, for tests and sample data: the branch 0001 and a\n"
+             "root made from the int semente alone, the same for the same seed\n"
+             "everywhere; of digits, or with at least one letter when alfanumerico is\n"
+             "true. Different seeds give different roots up to 100,000,000 seeds for\n"
+             "roots of digits and 4,294,967,296 for the others; a larger seed is taken\n"
+             "modulo that count.\n\n"
+             "    >>> gera_cnpj(0)\n    '48806446000134'\n"
+             "    >>> gera_cnpj(0, alfanumerico=True)\n    '3F0I4SQY000192'\n");
+
+/* What the column functions take and give. */
+#define COLUNA                                                                   \
+  "valores is any iterable: a list, a tuple, a generator, a numpy array, a\n"    \
+  "pandas Series. Each value is read as by the function of one value, and an\n"  \
+  "error names the value's position. The answer is a list of the same length,\n" \
+  "so that it may become a column:\n\n"
+
+PyDoc_STRVAR(doc_confere_cpf_coluna,
+             "confere_cpf_coluna($module, valores, /)\n--\n\n"
+             "confere_cpf of every value of valores, in one call.\n\n" COLUNA
+             "    df['cpf_ok'] = confere_cpf_coluna(df['cpf'])\n\n"
+             "    >>> confere_cpf_coluna(['123.456.789-09', None, float('nan')])\n"
+             "    [True, False, False]\n");
+
+PyDoc_STRVAR(doc_confere_cnpj_coluna,
+             "confere_cnpj_coluna($module, valores, /)\n--\n\n"
+             "confere_cnpj of every value of valores, in one call.\n\n" COLUNA
+             "    df['cnpj_ok'] = confere_cnpj_coluna(df['cnpj'])\n\n"
+             "    >>> confere_cnpj_coluna(['12.ABC.345/01DE-35', 11222333000181])\n"
+             "    [True, True]\n");
+
+PyDoc_STRVAR(doc_diagnostica_cpf_coluna,
+             "diagnostica_cpf_coluna($module, valores, /)\n--\n\n"
+             "diagnostica_cpf of every value of valores, in one call.\n\n" COLUNA
+             "    df['motivo'] = diagnostica_cpf_coluna(df['cpf'])\n\n"
+             "    >>> diagnostica_cpf_coluna(['123.456.789-00', None])\n"
+             "    ['segundo_digito', None]\n");
+
+PyDoc_STRVAR(doc_diagnostica_cnpj_coluna,
+             "diagnostica_cnpj_coluna($module, valores, /)\n--\n\n"
+             "diagnostica_cnpj of every value of valores, in one call.\n\n" COLUNA
+             "    df['motivo'] = diagnostica_cnpj_coluna(df['cnpj'])\n\n"
+             "    >>> diagnostica_cnpj_coluna(['12.ABC.345/01DE-36'])\n"
+             "    ['segundo_digito']\n");
+
+#define UM(nome) \
+  { #nome, py_##nome, METH_O, doc_##nome }
+
+static PyMethodDef metodos[] = {UM(confere_cpf),
+                                UM(confere_cnpj),
+                                UM(diagnostica_cpf),
+                                UM(diagnostica_cnpj),
+                                UM(compacta_cpf),
+                                UM(formata_cpf),
+                                UM(mascara_cpf),
+                                UM(calcula_digitos),
+                                UM(regiao_cpf),
+                                UM(compacta_cnpj),
+                                UM(formata_cnpj),
+                                UM(calcula_digitos_cnpj),
+                                UM(tipo_documento),
+                                {"gera_cpf", (PyCFunction)(void (*)(void))py_gera_cpf,
+                                 METH_VARARGS | METH_KEYWORDS, doc_gera_cpf},
+                                {"gera_cnpj", (PyCFunction)(void (*)(void))py_gera_cnpj,
+                                 METH_VARARGS | METH_KEYWORDS, doc_gera_cnpj},
+                                UM(confere_cpf_coluna),
+                                UM(confere_cnpj_coluna),
+                                UM(diagnostica_cpf_coluna),
+                                UM(diagnostica_cnpj_coluna),
+                                {NULL, NULL, 0, NULL}};
+
+PyDoc_STRVAR(doc_modulo,
+             "The check of Brazilian CPF and CNPJ numbers, in C.\n\n"
+             "One function for each of the C library's (confere_digitos(3)), and the\n"
+             "check of a whole column in one call:\n\n"
+             "    >>> import confere_digitos as c\n"
+             "    >>> c.confere_cpf('123.456.789-09'), c.confere_cnpj('12.ABC.345/01DE-35')\n"
+             "    (True, True)\n"
+             "    >>> c.diagnostica_cpf('123.456.789-00')\n    'segundo_digito'\n\n"
+             "With pandas:\n\n"
+             "    df['cpf_ok'] = c.confere_cpf_coluna(df['cpf'])\n\n"
+             "Values may be str, bytes, int (left-padded with zeros), an integral\n"
+             "float, or missing (None, NaN): see help(confere_digitos.confere_cpf).\n");
+
+static struct PyModuleDef modulo = {
+    PyModuleDef_HEAD_INIT, "confere_digitos", doc_modulo, -1, metodos, NULL, NULL, NULL, NULL};
+
+PyMODINIT_FUNC PyInit_confere_digitos(void) {
+  int d;
+  PyObject *m;
+  for (d = 0; d < DIAGNOSTICOS; ++d) {
+    if (palavras[d] != NULL) continue;
+    palavras[d] = PyUnicode_InternFromString(nome_diagnostico(d));
+    if (palavras[d] == NULL) return NULL;
+  }
+  m = PyModule_Create(&modulo);
+  if (m == NULL) return NULL;
+  if (PyModule_AddStringConstant(m, "__version__", CONFERE_VERSAO) < 0) {
+    Py_DECREF(m);
+    return NULL;
+  }
+  return m;
+}
