@@ -64,7 +64,9 @@ static inline __m128i faixas_ate(size_t n) {
   static const unsigned char uns[2 * CONFERE_BLOCO] = {0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
                                                        0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
                                                        0xff, 0xff, 0xff, 0xff};
-  return _mm_loadu_si128((const __m128i *)(const void *)(uns + CONFERE_BLOCO - n));
+  __m128i faixas;
+  memcpy(&faixas, uns + CONFERE_BLOCO - n, sizeof faixas); /* one unaligned load */
+  return faixas;
 }
 #endif
 
@@ -75,8 +77,12 @@ static inline __m128i faixas_ate(size_t n) {
    `de`, their values past the n no matter. */
 static inline void copia_curta(const char *de, size_t n, char *bloco) {
 #if defined(__SSE2__)
-  const __m128i bytes = _mm_loadu_si128((const __m128i *)(const void *)de);
-  _mm_storeu_si128((__m128i *)(void *)bloco, _mm_and_si128(bytes, faixas_ate(n)));
+  /* Loads and stores as copies, which the compiler makes single moves, and
+     which C and C++ both take without a cast. */
+  __m128i bytes;
+  memcpy(&bytes, de, sizeof bytes);
+  bytes = _mm_and_si128(bytes, faixas_ate(n));
+  memcpy(bloco, &bytes, sizeof bytes);
 #else
   memcpy(bloco, de, n);
   memset(bloco + n, 0, CONFERE_BLOCO - n);

@@ -4,16 +4,17 @@
 // words and a line feed on standard error; -h and -V are answered on standard
 // output, the version with the license's line.
 
-#include <cstdarg>
+#include <initializer_list>
+#include <string_view>
 
 // The status of an answer to -h or -V that could not be written, the same
 // as a failed output's in each program.
 inline constexpr int status_sem_saida = 2;
 
-// Message `formato` (printf's) of `programa` on standard error, after
-// `inicio` (a line feed, or nothing) on the same write.
-[[gnu::format(printf, 3, 4)]] void diz(const char *inicio, const char *programa,
-                                       const char *formato, ...);
+// The message of `programa` made of `palavras`, in order, on standard error
+// in one write, after `inicio` (a line feed, or nothing).
+void diz(const char *inicio, const char *programa,
+         std::initializer_list<std::string_view> palavras);
 
 // The message of an output that failed, with its cause.
 void diz_sem_saida(const char *inicio, const char *programa, const char *causa);

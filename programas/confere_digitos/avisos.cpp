@@ -10,17 +10,17 @@ void escreve_aviso(const char *inicio, aviso a, const char *detalhe) {
     case aviso::nenhum:
       return;
     case aviso::argumento:
-      diz(inicio, nome_programa, "argumento desconhecido: %s (veja %s --help)", detalhe,
-          nome_programa);
+      diz(inicio, nome_programa,
+          {"argumento desconhecido: ", detalhe, " (veja ", nome_programa, " --help)"});
       return;
     case aviso::escrita:
       diz_sem_saida(inicio, nome_programa, detalhe);
       return;
     case aviso::leitura:
-      diz(inicio, nome_programa, "nao foi possivel ler a entrada: %s", detalhe);
+      diz(inicio, nome_programa, {"nao foi possivel ler a entrada: ", detalhe});
       return;
     case aviso::terminal:
-      diz(inicio, nome_programa, "erro no terminal: %s", detalhe);
+      diz(inicio, nome_programa, {"erro no terminal: ", detalhe});
       return;
   }
 }

@@ -5,12 +5,13 @@
 #include "comum.h"
 
 void avisa_uso(const char *erro, const char *argumento) {
-  diz("", nome_lote, "%s: %s (veja %s --help)", erro, argumento, nome_lote);
+  diz("", nome_lote, {erro, ": ", argumento, " (veja ", nome_lote, " --help)"});
 }
 
 void avisa_arquivo(const char *arquivo, falha_arquivo falha, int erro) {
-  diz("", nome_lote, "%s: nao foi possivel %s: %s", arquivo,
-      falha == falha_arquivo::abrir ? "abrir" : "ler", std::strerror(erro));
+  diz("", nome_lote,
+      {arquivo, ": nao foi possivel ", falha == falha_arquivo::abrir ? "abrir" : "ler", ": ",
+       std::strerror(erro)});
 }
 
 void avisa_saida(int erro) { diz_sem_saida("", nome_lote, std::strerror(erro)); }

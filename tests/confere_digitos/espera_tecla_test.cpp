@@ -244,48 +244,50 @@ TEST(EsperaTecla, NoWaitWhenInputEndsWithoutAValidNumber) {
   EXPECT_TRUE(t.modo_restaurado());
 }
 
-TEST(EsperaTecla, KilledDuringTheWaitDiesOfTheSignalWithTheModeBack) {
-  todos_juntos(esperado::mortais, [](int sinal) {
-    SCOPED_TRACE(strsignal(sinal));
-    Terminal t;
-    t.inicia();
-    EXPECT_TRUE(chega_a_espera(t));
-    t.sinal(sinal);
-    EXPECT_EQ(t.morte(), sinal) << "not by the signal itself";
-    std::string depois = apos_o_veredito(t);
-    // Under qemu-user (the arm64 preset) the emulator reports a signal that
-    // dumps core on the terminal itself: its line, not the program's.
-    const std::string qemu = "qemu: uncaught target signal ";
-    const std::size_t fim = depois.find('\n');
-    if (depois.rfind(qemu, 0) == 0 && (fim == std::string::npos || fim == depois.size() - 1))
-      depois.clear();
-    EXPECT_EQ(depois, "") << "the shell starts its own line";
-    EXPECT_TRUE(t.modo_restaurado());
-  });
-}
-
-TEST(EsperaTecla, ASignalIgnoredAtTheStartStaysIgnored) {
+// A signal during the wait: one that kills ends the program by that signal,
+// the shell starting its own line; one ignored when the program started (as
+// nohup and a script's background jobs leave them) stays ignored, and the key
+// still ends the wait. Either way the terminal has its mode back.
+TEST(EsperaTecla, ASignalDuringTheWait) {
   struct Caso {
     int line;
     const char *nome;
     int sinal;
+    bool ignorado;  // at the start: the wait goes on
   };
-  const Caso casos[] = {
-      {__LINE__, "SIGHUP under nohup", SIGHUP},
-      {__LINE__, "SIGINT in a background job of a script", SIGINT},
-      {__LINE__, "SIGQUIT in a background job of a script", SIGQUIT},
+  std::vector<Caso> casos = {
+      {__LINE__, "SIGHUP under nohup", SIGHUP, true},
+      {__LINE__, "SIGINT in a background job of a script", SIGINT, true},
+      {__LINE__, "SIGQUIT in a background job of a script", SIGQUIT, true},
   };
+  std::transform(std::begin(esperado::mortais), std::end(esperado::mortais),
+                 std::back_inserter(casos), [](int sinal) {
+                   return Caso{__LINE__, "kills", sinal, false};
+                 });
   todos_juntos(casos, [](const Caso &c) {
-    SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.nome);
+    SCOPED_TRACE(testing::Message()
+                 << "line " << c.line << ": " << c.nome << ", " << strsignal(c.sinal));
     Terminal t;
     processo::Partida partida;
-    partida.ignorado = c.sinal;
+    if (c.ignorado) partida.ignorado = c.sinal;
     t.inicia(partida);
     EXPECT_TRUE(chega_a_espera(t));
-    // Pending before the key arrives: a handler would run first.
     t.sinal(c.sinal);
-    t.digita("x");
-    EXPECT_EQ(t.status(), 0);
+    if (c.ignorado) {
+      // Pending before the key arrives: a handler would run first.
+      t.digita("x");
+      EXPECT_EQ(t.status(), 0);
+    } else {
+      EXPECT_EQ(t.morte(), c.sinal) << "not by the signal itself";
+      std::string depois = apos_o_veredito(t);
+      // Under qemu-user (the arm64 preset) the emulator reports a signal that
+      // dumps core on the terminal itself: its line, not the program's.
+      const std::string qemu = "qemu: uncaught target signal ";
+      const std::size_t fim = depois.find('\n');
+      if (depois.rfind(qemu, 0) == 0 && (fim == std::string::npos || fim == depois.size() - 1))
+        depois.clear();
+      EXPECT_EQ(depois, "") << "the shell starts its own line";
+    }
     EXPECT_TRUE(t.modo_restaurado());
   });
 }

@@ -12,8 +12,11 @@
 # a temporary folder: postgres finds its share and lib folders from where its
 # executable is, so the extension, installed into the copy (cmake --install
 # with DESTDIR), is found as it would be in the real ones, which stay
-# untouched. Only the executables are copied; the rest are links. initdb
-# refuses root: as root, the server runs as the user postgres (or nobody).
+# untouched, and an installed package of the extension does not matter.
+# Only the executables are copied; the rest are links. initdb refuses root:
+# as root, the server runs as the user postgres (or nobody). A change of the
+# tests' output is a change of expected/: read the new
+# build/test/tests/postgresql/regress/results/ and copy it over.
 set -eu
 pg_config=$1 cmake=$2 construcao=$3
 shift 3

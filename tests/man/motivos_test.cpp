@@ -1,0 +1,33 @@
+// The man pages' tables of reasons in the library's words: each page that
+// lists them names every reason of a CPF as nome_diagnostico does, on a line
+// of its own (.B or .BR), so that a word changed on either side fails here.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "confere_digitos/cpf.h"
+
+namespace {
+
+TEST(Paginas, NameTheReasonsAsTheLibraryDoes) {
+  for (const char *pagina : {"confere_lote.1", "confere_digitos.3", "confere_digitos.7"}) {
+    std::ifstream arquivo(std::string(PAGINAS) + "/" + pagina);
+    ASSERT_TRUE(arquivo) << pagina;
+    std::vector<std::string> linhas;
+    for (std::string linha; std::getline(arquivo, linha);) linhas.push_back(linha);
+    for (int m = CONFERE_VALIDO; m <= CONFERE_SEGUNDO_DIGITO; ++m) {
+      const std::string nome = nome_diagnostico(m);
+      SCOPED_TRACE(testing::Message() << pagina << ": " << nome);
+      // ".B nome", or ".BR nome" and what follows it (a comma, a period).
+      EXPECT_TRUE(std::any_of(linhas.begin(), linhas.end(), [&](const std::string &l) {
+        return l == ".B " + nome || l == ".BR " + nome || l.rfind(".BR " + nome + " ", 0) == 0;
+      }));
+    }
+  }
+}
+
+}  // namespace
