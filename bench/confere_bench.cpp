@@ -3,6 +3,8 @@
 //    sums the same bytes, and its two forms beside each other: the plain
 //    routine and the SSE2 form; the header's other functions likewise, the
 //    check digits over bases of nine digits;
+//  - the CNPJ check over a thousand CNPJs as people write them, beside the
+//    byte sum over the same;
 //  - the whole program on a million invalid lines through a pipe, beside cat;
 //  - the program's start and end for one valid line, beside a C program that
 //    prints one line.
@@ -25,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "confere_digitos/cnpj.h"
 #include "confere_digitos/cpf.h"
 #include "cpf_formas.h"
 #include "pontuado.h"
@@ -157,6 +160,63 @@ BENCHMARK(sobre_as_bases<soma_bytes>)->Name("soma_bytes/1000_bases");
 BENCHMARK(sobre_os_textos<compacta>)->Name("compacta_cpf/1000_textos");
 BENCHMARK(sobre_os_textos<formata>)->Name("formata_cpf/1000_textos");
 BENCHMARK(sobre_os_textos<diagnostica_cpf>)->Name("diagnostica_cpf/1000_textos");
+
+// ---- The CNPJ ----
+
+// Twelve characters, digits alone or with letters.
+std::string base_ao_acaso(std::mt19937 &sorteio, bool letras) {
+  static const char simbolos[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  std::string b;
+  for (int i = 0; i < 12; ++i) b += simbolos[sorteio() % (letras ? 36 : 10)];
+  return b;
+}
+
+std::string com_digitos(const std::string &base, bool certos, std::mt19937 &sorteio) {
+  char dv[3];
+  calcula_digitos_cnpj(base.c_str(), dv);
+  if (!certos) dv[1] = static_cast<char>('0' + (dv[1] - '0' + 1 + sorteio() % 9) % 10);
+  return base + dv;
+}
+
+std::string pontuado_cnpj(const std::string &c) {
+  return c.substr(0, 2) + '.' + c.substr(2, 3) + '.' + c.substr(5, 3) + '/' + c.substr(8, 4) + '-' +
+         c.substr(12);
+}
+
+// About a thousand CNPJs: valid and invalid, digits alone and alphanumeric, bare
+// and punctuated, lowercase, too short.
+const std::vector<std::string> &cnpjs_mistos() {
+  static const std::vector<std::string> textos = [] {
+    std::mt19937 g(semente);
+    std::vector<std::string> t;
+    for (int i = 0; i < 125; ++i) {
+      t.push_back(com_digitos(base_ao_acaso(g, false), true, g));
+      t.push_back(pontuado_cnpj(com_digitos(base_ao_acaso(g, false), true, g)));
+      t.push_back(pontuado_cnpj(com_digitos(base_ao_acaso(g, true), true, g)));
+      t.push_back(com_digitos(base_ao_acaso(g, true), true, g));
+      t.push_back(pontuado_cnpj(com_digitos(base_ao_acaso(g, false), false, g)));
+      t.push_back(pontuado_cnpj(com_digitos(base_ao_acaso(g, true), false, g)));
+      std::string minusculas = pontuado_cnpj(com_digitos(base_ao_acaso(g, true), true, g));
+      std::transform(minusculas.begin(), minusculas.end(), minusculas.begin(),
+                     [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
+      t.push_back(minusculas);
+      t.push_back(base_ao_acaso(g, false).substr(0, 1 + g() % 11));
+    }
+    std::shuffle(t.begin(), t.end(), g);
+    return t;
+  }();
+  return textos;
+}
+
+template <int (*f)(const char *)>
+void sobre_os_cnpjs(benchmark::State &state) {
+  const std::vector<std::string> &textos = cnpjs_mistos();
+  for (auto _ : state)
+    for (const std::string &t : textos) benchmark::DoNotOptimize(f(t.c_str()));
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * textos.size()));
+}
+BENCHMARK(sobre_os_cnpjs<confere_cnpj>)->Name("confere_cnpj/1000_cnpjs");
+BENCHMARK(sobre_os_cnpjs<soma_bytes>)->Name("soma_bytes/1000_cnpjs");
 
 // ---- Whole programs ----
 
@@ -330,6 +390,7 @@ int main(int argc, char **argv) {
   relatorio.razao("compacta / byte sum", "compacta_cpf/1000_textos", "soma_bytes/1000_textos");
   relatorio.razao("formata / byte sum", "formata_cpf/1000_textos", "soma_bytes/1000_textos");
   relatorio.razao("diagnosis / byte sum", "diagnostica_cpf/1000_textos", "soma_bytes/1000_textos");
+  relatorio.razao("CNPJ check / byte sum", "confere_cnpj/1000_cnpjs", "soma_bytes/1000_cnpjs", 1.5);
   if (const double t = relatorio.tempo("confere_digitos/1000001_linhas"); t > 0)
     std::printf("%-36s %7.2f\n", "program, ns per line", t * 1e9 / (linhas_invalidas + 1));
   relatorio.razao("program / cat, per line", "confere_digitos/1000001_linhas", "cat/1000001_linhas",
