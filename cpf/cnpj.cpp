@@ -50,15 +50,17 @@ int junta_caracteres(const char *texto, int (&cnpj)[caracteres_cnpj]) {
   return n;
 }
 
-// The check digit that follows the first `n` values: weighted from the
-// right 2, 3, ..., 9 and again from 2, summed modulo 11; a remainder of 0 or
-// 1 gives 0, any other r gives 11 - r.
-//   12ABC34501DE  -> 459, remainder 8 -> 3
-//   12ABC34501DE3 -> 424, remainder 6 -> 5
+// A weighted sum's check digit: of its remainder modulo 11, 0 or 1 gives 0,
+// any other r gives 11 - r.
 int verificador(int soma) {
   const int resto = soma % 11;
   return resto < 2 ? 0 : 11 - resto;
 }
+
+// The check digit that follows the first `n` values, weighted from the right
+// 2, 3, ..., 9 and again from 2.
+//   12ABC34501DE  -> 459, remainder 8 -> 3
+//   12ABC34501DE3 -> 424, remainder 6 -> 5
 int digito_cnpj(const int (&cnpj)[caracteres_cnpj], int n) {
   int soma = 0;
   for (int k = 0; k < n; ++k) soma += cnpj[k] * (2 + (n - 1 - k) % 8);
