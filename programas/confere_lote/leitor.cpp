@@ -10,10 +10,12 @@ void abre_leitor(leitor &l, const regras_leitor &regras) {
   l.regras = regras;
   l.linha = 1;
   l.pula = regras.cabecalho;
+  l.vazios = 0;
   l.aberto = false;
   l.inicio = 1;
   l.tamanho = 0;
   l.digitos = 0;
+  l.outros = false;
   l.caracteres = 0;
   l.campo = 1;
   l.onde = leitor::estado::inicio;
@@ -47,7 +49,9 @@ void junta_cnpj(leitor &l, const char *de, const char *ate) {
 void julga_ambos(const leitor &l, int &motivo, int &tipo) {
   const int como_cpf = diagnostica_digitos(l.primeiros, l.digitos);
   const int como_cnpj = diagnostica_caracteres(l.primeiros_cnpj, l.caracteres);
-  const auto distancia = [](std::uint64_t n, std::uint64_t alvo) { return n > alvo ? n - alvo : alvo - n; };
+  const auto distancia = [](std::uint64_t n, std::uint64_t alvo) {
+    return n > alvo ? n - alvo : alvo - n;
+  };
   const bool cnpj = como_cpf != CONFERE_VALIDO &&
                     (como_cnpj == CONFERE_VALIDO ||
                      distancia(l.caracteres, caracteres_cnpj) < distancia(l.digitos, digitos_cpf));
@@ -55,7 +59,43 @@ void julga_ambos(const leitor &l, int &motivo, int &tipo) {
   tipo = cnpj ? CONFERE_CNPJ : CONFERE_CPF;
 }
 
+bool branco(char c) { return c == ' ' || c == '\t'; }
+
 }  // namespace
+
+bool so_brancos(const char *de, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i)
+    if (!branco(de[i])) return false;
+  return true;
+}
+
+void le_com_zeros(const regras_leitor &regras, registro &r) {
+  // Blanks, digits, perhaps a point and zeros, blanks: what a spreadsheet
+  // or a float's export makes of a number.
+  const std::size_t precisa = regras.tipo == tipo_lote::cnpj ? caracteres_cnpj : digitos_cpf;
+  const char *const t = r.texto;
+  std::size_t i = 0;
+  while (i < r.n && branco(t[i])) ++i;
+  const std::size_t primeiro = i;
+  while (i < r.n && t[i] >= '0' && t[i] <= '9') ++i;
+  const std::size_t k = i - primeiro;
+  if (i < r.n && t[i] == '.') {
+    const std::size_t ponto = ++i;
+    while (i < r.n && t[i] == '0') ++i;
+    if (i == ponto) return;
+  }
+  while (i < r.n && branco(t[i])) ++i;
+  if (i != r.n || k == 0 || k > precisa) return;
+  char numero[caracteres_cnpj];
+  std::memset(numero, '0', precisa - k);
+  std::memcpy(numero + (precisa - k), t + primeiro, k);
+  const int motivo = precisa == digitos_cpf ? diagnostica_digitos(numero, precisa)
+                                            : diagnostica_caracteres(numero, precisa);
+  if (regras.zeros)
+    r.motivo = motivo;
+  else
+    r.com_zeros = motivo == CONFERE_VALIDO;
+}
 
 void junta(leitor &l, const char *de, const char *ate) {
   if (l.regras.tipo != tipo_lote::cpf) junta_cnpj(l, de, ate);
@@ -67,6 +107,7 @@ void junta(leitor &l, const char *de, const char *ate) {
     if (c == '\r') continue;
     if (l.tamanho < max_mostrado) l.texto[l.tamanho] = c;
     ++l.tamanho;
+    l.outros = l.outros || (c != ' ' && c != '\t');
     if (c >= '0' && c <= '9') {
       if (l.digitos < digitos_cpf) l.primeiros[l.digitos] = c;
       ++l.digitos;
@@ -90,36 +131,19 @@ registro fecha_registro(leitor &l, std::uint64_t linha) {
       julga_ambos(l, motivo, tipo);
       break;
   }
-  const registro r{linha,  l.texto, l.tamanho < max_mostrado ? l.tamanho : max_mostrado,
-                   l.tamanho > max_mostrado, motivo, tipo};
+  const registro r{linha,
+                   l.texto,
+                   l.tamanho < max_mostrado ? l.tamanho : max_mostrado,
+                   l.tamanho > max_mostrado,
+                   motivo,
+                   tipo,
+                   !l.outros};
   l.aberto = false;
   l.tamanho = 0;
   l.digitos = 0;
+  l.outros = false;
   l.caracteres = 0;
   return r;
-}
-
-passo passo_csv(leitor::estado &onde, char c, char separador) {
-  using e = leitor::estado;
-  if (onde == e::aspas) {
-    if (c != '"') return passo::byte;
-    onde = e::aspas_fim;  // a closing quote, or the first of ""
-    return passo::nada;
-  }
-  if (c == separador || c == '\n') {
-    onde = e::inicio;
-    return c == separador ? passo::campo : passo::linha;
-  }
-  if (c == '"' && onde == e::inicio) {
-    onde = e::aspas;
-    return passo::nada;
-  }
-  if (c == '"' && onde == e::aspas_fim) {  // "" within quotes: one quote
-    onde = e::aspas;
-    return passo::byte;
-  }
-  onde = e::simples;
-  return passo::byte;
 }
 
 bool julga_curta(const char *de, std::size_t n, char (&cpf)[bloco], int &motivo) {

@@ -141,6 +141,7 @@ void abre_relator(relator &r, saida &s, bool json, bool mascara, tipo_lote tipo)
   r.s = &s;
   r.json = json;
   r.mascara = mascara;
+  r.terminal = s.interativo;
   r.tipo = tipo;
   r.arquivo = "";
   r.n_arquivo = 0;
@@ -217,6 +218,9 @@ void relata(relator &r, const registro &reg) {
     p = poe(p, nome_diagnostico(reg.motivo));
     p = poe(p, ": ");
     std::memcpy(p, texto, reg.n);
+    if (r.terminal)
+      for (char *c = p; c != p + reg.n; ++c)
+        if ((static_cast<unsigned char>(*c) < 0x20 && *c != '\t') || *c == 0x7F) *c = '?';
     p += reg.n;
     if (reg.cortado) p = poe(p, "...");
     *p++ = '\n';
