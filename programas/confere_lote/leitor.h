@@ -230,59 +230,72 @@ void linhas(leitor &l, const char *de, const char *ate, Trata &trata) {
   }
 }
 
+// A whole short field, unquoted, [de, p), judged in place as a short line:
+// false when it is none, or holds a NUL.
+template <typename Trata>
+bool campo_curto(leitor &l, const char *de, const char *p, const char *ate, Trata &trata) {
+  const auto n = static_cast<std::size_t>(p - de);
+  if (l.onde != leitor::estado::inicio || p == ate || (*p != l.regras.separador && *p != '\n') ||
+      n >= bloco || l.regras.tipo != tipo_lote::cpf)
+    return false;
+  alignas(bloco) char cpf[bloco];
+  int motivo = 0;
+  if (!julga_curta(de, n, cpf, motivo)) return false;
+  entrega(l,
+          registro{l.linha, de, n, false, motivo, CONFERE_CPF,
+                   motivo == CONFERE_POUCOS_DIGITOS && so_brancos(de, n)},
+          trata);
+  return true;
+}
+
+// One byte that matters (not a CR, which goes): a quote, the separator or
+// a line feed, which may end the field (judged already when `julgado`) or
+// the record.
+template <typename Trata>
+void byte_csv(leitor &l, const char *c, bool julgado, Trata &trata) {
+  const std::uint64_t alvo = l.regras.campo;
+  l.no_registro = true;
+  const passo q = passo_csv(l.onde, *c, l.regras.separador);
+  if (q == passo::byte) {
+    if (l.campo == alvo) junta(l, c, c + 1);
+  } else if (q != passo::nada) {  // the field ends
+    if (l.campo == alvo && !julgado) entrega(l, fecha_registro(l, l.inicio), trata);
+    ++l.campo;
+  }
+  if (*c == '\n') ++l.linha;
+  if (q == passo::linha) {
+    // Fewer fields: judged as an empty text, on the line where the record
+    // ends.
+    if (l.campo <= alvo) entrega(l, fecha_registro(l, l.linha - 1), trata);
+    l.campo = 1;
+    l.no_registro = false;
+  }
+  // The next field starts where this byte ends.
+  if ((q == passo::campo || q == passo::linha) && l.campo == alvo) l.inicio = l.linha;
+}
+
 // One field of each CSV record, RFC 4180: a field in double quotes may hold
 // the separator, line ends and "" for a quote. Leniently, a quote inside a
 // field not begun by one is a mere byte, and so is whatever follows a closing
-// quote before the separator.
+// quote before the separator. The bytes up to the next that matters are the
+// field's, taken at once.
 template <typename Trata>
 void csv(leitor &l, const char *de, const char *ate, Trata &trata) {
-  const std::uint64_t alvo = l.regras.campo;
-  const char separador = l.regras.separador;
   while (de != ate) {
-    // The bytes up to the next that matters are the field's, taken at once.
-    const char *const p = especial(de, ate, separador);
+    const char *const p = especial(de, ate, l.regras.separador);
     bool julgado = false;
     if (p != de) {
-      const auto n = static_cast<std::size_t>(p - de);
       l.no_registro = true;
-      if (l.campo == alvo && l.onde == leitor::estado::inicio && p != ate &&
-          (*p == separador || *p == '\n') && n < bloco && l.regras.tipo == tipo_lote::cpf) {
-        // A whole short field, unquoted: judged in place, as a short line.
-        alignas(bloco) char cpf[bloco];
-        int motivo = 0;
-        if (julga_curta(de, n, cpf, motivo)) {
-          entrega(l,
-                  registro{l.linha, de, n, false, motivo, CONFERE_CPF,
-                           motivo == CONFERE_POUCOS_DIGITOS && so_brancos(de, n)},
-                  trata);
-          julgado = true;
-        }
+      if (l.campo == l.regras.campo) {
+        julgado = campo_curto(l, de, p, ate, trata);
+        if (!julgado) junta(l, de, p);
       }
-      if (!julgado && l.campo == alvo) junta(l, de, p);
       if (l.onde != leitor::estado::aspas) l.onde = leitor::estado::simples;
       de = p;
       if (de == ate) return;
     }
-    const char c = *de++;
-    if (c == '\r') continue;
-    l.no_registro = true;
-    const passo q = passo_csv(l.onde, c, separador);
-    if (q == passo::byte) {
-      if (l.campo == alvo) junta(l, de - 1, de);
-    } else if (q != passo::nada) {  // the field ends
-      if (l.campo == alvo && !julgado) entrega(l, fecha_registro(l, l.inicio), trata);
-      ++l.campo;
-    }
-    if (c == '\n') ++l.linha;
-    if (q == passo::linha) {
-      // Fewer fields: judged as an empty text, on the line where the record
-      // ends.
-      if (l.campo <= alvo) entrega(l, fecha_registro(l, l.linha - 1), trata);
-      l.campo = 1;
-      l.no_registro = false;
-    }
-    // The next field starts where this byte ends.
-    if ((q == passo::campo || q == passo::linha) && l.campo == alvo) l.inicio = l.linha;
+    if (*de != '\r') byte_csv(l, de, julgado, trata);
+    ++de;
   }
 }
 
