@@ -34,12 +34,14 @@ char caractere_cnpj(char c) {
 // Gathers a CNPJ's characters too, where the records may be one.
 void junta_cnpj(leitor &l, const char *de, const char *ate) {
   if (l.caracteres > caracteres_cnpj) return;  // refused already: too many
+  std::uint64_t caracteres = l.caracteres;     // in a register, as in junta
   for (; de != ate; ++de) {
     const char c = caractere_cnpj(*de);
     if (c == '\0') continue;
-    if (l.caracteres < caracteres_cnpj) l.primeiros_cnpj[l.caracteres] = c;
-    ++l.caracteres;
+    if (caracteres < caracteres_cnpj) l.primeiros_cnpj[caracteres] = c;
+    ++caracteres;
   }
+  l.caracteres = caracteres;
 }
 
 // Under --tipo ambos, a record valid as either kind is that kind (a CPF
@@ -79,13 +81,15 @@ void le_com_zeros(const regras_leitor &regras, registro &r) {
   const std::size_t primeiro = i;
   while (i < r.n && t[i] >= '0' && t[i] <= '9') ++i;
   const std::size_t k = i - primeiro;
-  if (i < r.n && t[i] == '.') {
+  const bool decimal = i < r.n && t[i] == '.';
+  if (decimal) {
     const std::size_t ponto = ++i;
     while (i < r.n && t[i] == '0') ++i;
     if (i == ponto) return;
   }
   while (i < r.n && branco(t[i])) ++i;
-  if (i != r.n || k == 0 || k > precisa) return;
+  // A number whole as it stands has its verdict already.
+  if (i != r.n || k == 0 || k > precisa || (k == precisa && !decimal)) return;
   char numero[caracteres_cnpj];
   std::memset(numero, '0', precisa - k);
   std::memcpy(numero + (precisa - k), t + primeiro, k);
@@ -97,22 +101,52 @@ void le_com_zeros(const regras_leitor &regras, registro &r) {
     r.com_zeros = motivo == CONFERE_VALIDO;
 }
 
+bool leitor_detalhe::revisa(leitor &l, registro &r) {
+  if (l.pula) {
+    l.pula = false;
+    return false;
+  }
+  if (r.vazio && l.regras.pula_vazios) {
+    ++l.vazios;
+    return false;
+  }
+  // A number that lost its zeros is one without punctuation, and never
+  // longer than what is kept of it; under ambos its kind is unknown.
+  // Of the length the kind needs, a record without a decimal point is read
+  // the same with --zeros: the bare or punctuated invalid numbers of a long
+  // file are spared the look.
+  const bool de_tamanho_certo =
+      r.motivo != CONFERE_POUCOS_DIGITOS && r.motivo != CONFERE_MUITOS_DIGITOS;
+  if (!r.cortado && l.regras.tipo != tipo_lote::ambos &&
+      !(de_tamanho_certo && std::memchr(r.texto, '.', r.n) == nullptr))
+    le_com_zeros(l.regras, r);
+  return true;
+}
+
 void junta(leitor &l, const char *de, const char *ate) {
   if (l.regras.tipo != tipo_lote::cpf) junta_cnpj(l, de, ate);
   // Past its shown bytes and its twelfth digit nothing of a record changes
   // its line in the output: the rest is only skipped.
   if (l.tamanho > max_mostrado && l.digitos > digitos_cpf) return;
+  // In registers while the bytes are stored: a store through a char may
+  // alias any of the reader's fields.
+  std::uint64_t tamanho = l.tamanho;
+  std::uint64_t digitos = l.digitos;
+  bool outros = l.outros;
   for (; de != ate; ++de) {
     const char c = *de;
     if (c == '\r') continue;
-    if (l.tamanho < max_mostrado) l.texto[l.tamanho] = c;
-    ++l.tamanho;
-    l.outros = l.outros || (c != ' ' && c != '\t');
+    if (tamanho < max_mostrado) l.texto[tamanho] = c;
+    ++tamanho;
+    outros = outros || (c != ' ' && c != '\t');
     if (c >= '0' && c <= '9') {
-      if (l.digitos < digitos_cpf) l.primeiros[l.digitos] = c;
-      ++l.digitos;
+      if (digitos < digitos_cpf) l.primeiros[digitos] = c;
+      ++digitos;
     }
   }
+  l.tamanho = tamanho;
+  l.digitos = digitos;
+  l.outros = outros;
 }
 
 registro fecha_registro(leitor &l, std::uint64_t linha) {

@@ -149,21 +149,14 @@ void termina(leitor &l, Trata &&trata);
 
 namespace leitor_detalhe {
 
+// Whether the record goes to the caller: not a header, nor an empty one
+// skipped; read as --zeros reads it when asked, or marked when it would be
+// valid so. Out of line: most records are valid and come to none of it.
+bool revisa(leitor &l, registro &r);
+
 template <typename Trata>
 void entrega(leitor &l, registro r, Trata &trata) {
-  if (l.pula) {
-    l.pula = false;
-    return;
-  }
-  if (r.vazio && l.regras.pula_vazios) {
-    ++l.vazios;
-    return;
-  }
-  // A number that lost its zeros is one without punctuation, and never
-  // longer than what is kept of it; under ambos its kind is unknown.
-  if ((l.regras.zeros || r.motivo != CONFERE_VALIDO) && !r.cortado &&
-      l.regras.tipo != tipo_lote::ambos)
-    le_com_zeros(l.regras, r);
+  if ((l.pula || r.motivo != CONFERE_VALIDO || l.regras.zeros) && !revisa(l, r)) return;
   trata(r);
 }
 
