@@ -162,26 +162,44 @@ void entrega(leitor &l, registro r, Trata &trata) {
 
 // The first byte in [de, ate) that may end a field or change how it is read:
 // the separator, a line end or a quote; `ate` when there is none. Reads in
-// blocks, up to `bloco` bytes past `ate`.
-inline const char *especial(const char *de, const char *ate, char separador) {
+// blocks, up to `bloco` bytes past `ate`; the last block's finds are kept in
+// `janela`, where the next search most often starts (a record's fields are
+// short).
+struct janela {
+  const char *de = nullptr;
+  unsigned achados = 0;  // a bit for each byte that matters, from `de`
+};
+
+inline const char *especial(const char *de, const char *ate, char separador, janela &j) {
 #if defined(__SSE2__)
+  constexpr std::size_t largura = sizeof(__m128i);
+  if (j.de != nullptr && de >= j.de && de < j.de + largura) {
+    const unsigned resto = j.achados & (~0U << static_cast<unsigned>(de - j.de));
+    if (resto != 0) {
+      const char *const p = j.de + __builtin_ctz(resto);
+      return p < ate ? p : ate;
+    }
+    de = j.de + largura;
+  }
   const __m128i sep = _mm_set1_epi8(separador);
   const __m128i lf = _mm_set1_epi8('\n');
   const __m128i cr = _mm_set1_epi8('\r');
   const __m128i aspas = _mm_set1_epi8('"');
-  for (; de < ate; de += sizeof(__m128i)) {
+  for (; de < ate; de += largura) {
     const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(de));
     const __m128i achados =
         _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(b, sep), _mm_cmpeq_epi8(b, lf)),
                      _mm_or_si128(_mm_cmpeq_epi8(b, cr), _mm_cmpeq_epi8(b, aspas)));
-    const auto bits = static_cast<unsigned>(_mm_movemask_epi8(achados));
-    if (bits != 0) {
-      const char *const p = de + __builtin_ctz(bits);
+    j.de = de;
+    j.achados = static_cast<unsigned>(_mm_movemask_epi8(achados));
+    if (j.achados != 0) {
+      const char *const p = de + __builtin_ctz(j.achados);
       return p < ate ? p : ate;
     }
   }
   return ate;
 #else
+  (void)j;
   for (; de != ate; ++de)
     if (*de == separador || *de == '\n' || *de == '\r' || *de == '"') return de;
   return ate;
@@ -274,8 +292,9 @@ void byte_csv(leitor &l, const char *c, bool julgado, Trata &trata) {
 // field's, taken at once.
 template <typename Trata>
 void csv(leitor &l, const char *de, const char *ate, Trata &trata) {
+  janela j;
   while (de != ate) {
-    const char *const p = especial(de, ate, l.regras.separador);
+    const char *const p = especial(de, ate, l.regras.separador, j);
     bool julgado = false;
     if (p != de) {
       l.no_registro = true;
