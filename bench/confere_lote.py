@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """confere_lote beside grep -n on ten million lines, in one run, and its peak
 memory on them and on a single line of 1 GiB; then --tipo cnpj and --tipo
-ambos beside grep -n on ten million CNPJs.
+ambos beside grep -n on ten million CNPJs; then CSV: the ten million lines
+read as a one-column CSV beside line mode, and the third field of a
+five-column CSV beside grep -n; last, the peak memory on 1 GiB of UTF-16.
 
 Usage: bench/confere_lote.py [BUILD [FOLDER [RUNS]]]
   BUILD   the bench build (default build/bench): confere_lote, mede_memoria
@@ -30,6 +32,8 @@ mede = os.path.join(build, "mede_memoria")
 dez_milhoes = os.path.join(pasta, "dez_milhoes.txt")
 um_giga = os.path.join(pasta, "uma_linha_1GiB.txt")
 dez_milhoes_cnpj = os.path.join(pasta, "dez_milhoes_cnpj.txt")
+cinco_colunas = os.path.join(pasta, "cinco_colunas.csv")
+utf16_1GiB = os.path.join(pasta, "utf16_1GiB.txt")
 
 
 def digitos(nove):
@@ -106,6 +110,34 @@ def faz_arquivos():
         os.rename(um_giga + ".tmp", um_giga)
 
 
+def faz_csvs():
+    """Ten million records of five fields, the CPF third: a quarter of the
+    names quoted with a comma in them. And 1 GiB of the ten million lines
+    as Excel's "Unicode Text" writes them: UTF-16LE after its mark, CR LF."""
+    if not os.path.exists(cinco_colunas):
+        with open(dez_milhoes, "rb") as f:
+            cpfs = f.read(1_350_000).decode().split("\n")[:100_000]
+        linhas = []
+        for i, cpf in enumerate(cpfs):
+            nome = f'"Silva, Ana {i}"' if i % 4 == 0 else f"Ana Souza {i}"
+            linhas.append(f"{nome},Sao Paulo,{cpf},2026-12-{i % 28 + 1:02},{i % 1000}.{i % 100:02}")
+        bloco = ("\n".join(linhas) + "\n").encode()
+        with open(cinco_colunas + ".tmp", "wb") as f:
+            for _ in range(100):
+                f.write(bloco)
+        os.rename(cinco_colunas + ".tmp", cinco_colunas)
+    if not os.path.exists(utf16_1GiB):
+        with open(dez_milhoes, "rb") as f:
+            bloco = f.read(1_350_000).decode().replace("\n", "\r\n").encode("utf-16-le")
+        with open(utf16_1GiB + ".tmp", "wb") as f:
+            f.write(b"\xff\xfe")
+            feito = 0
+            while feito < 1 << 30:
+                f.write(bloco[: (1 << 30) - feito])
+                feito += min(len(bloco), (1 << 30) - feito)
+        os.rename(utf16_1GiB + ".tmp", utf16_1GiB)
+
+
 def roda(comando):
     """Wall seconds, CPU seconds (user + system) and peak KiB of `comando`,
     its output drained through a pipe."""
@@ -158,6 +190,28 @@ def main():
               f"| {c[0]:.2f} s, {c[1]:.2f} s, {c[0] / g[0]:.2f}x, {c[1] / g[1]:.2f}x "
               f"| {a[0]:.2f} s, {a[1]:.2f} s, {a[0] / g[0]:.2f}x, {a[1] / g[1]:.2f}x")
     print("goal: both at most 1.0x")
+
+    faz_csvs()
+    print(f"{dez_milhoes} read as a one-column CSV (--campo 1) beside line mode")
+    print("run | line mode: wall, CPU | --campo 1: wall, CPU, ratio wall, CPU")
+    for r in range(1, rodadas + 1):
+        c = roda([programa, dez_milhoes])
+        u = roda([programa, "--campo", "1", dez_milhoes])
+        print(f"{r} | {c[0]:.2f} s, {c[1]:.2f} s "
+              f"| {u[0]:.2f} s, {u[1]:.2f} s, {u[0] / c[0]:.2f}x, {u[1] / c[1]:.2f}x")
+    print("goal: CPU at most 1.3x")
+    grep = ["/bin/grep", "-n", "-v", "x", cinco_colunas]
+    print(f"{cinco_colunas}: 10,000,000 records of five fields")
+    print("run | grep -n -v x: wall, CPU | --campo 3: wall, CPU, ratio wall, CPU")
+    for r in range(1, rodadas + 1):
+        g = roda(grep)
+        c = roda([programa, "--campo", "3", cinco_colunas])
+        print(f"{r} | {g[0]:.2f} s, {g[1]:.2f} s "
+              f"| {c[0]:.2f} s, {c[1]:.2f} s, {c[0] / g[0]:.2f}x, {c[1] / g[1]:.2f}x")
+    print("goal: at most 1.0x")
+    parede, cpu, kib = roda([programa, utf16_1GiB])
+    print(f"confere_lote on 1 GiB of UTF-16: {parede:.2f} s, {cpu:.2f} s CPU, "
+          f"peak memory {kib:,} KiB (goal: under 4,096 KiB)")
 
 
 main()

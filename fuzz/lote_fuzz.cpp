@@ -1,8 +1,10 @@
-// confere_lote's record reader on any bytes, cut into reads of any sizes:
-// lines, or one field of each CSV record, with or without a header. Every
-// record must be what a plain reading of the rules finds, written here apart
-// from the reader: the same line, the same first 255 bytes, the same cut,
-// and the verdict of diagnostica_cpf on the whole text.
+// confere_lote's record reader on any bytes, cut into reads of any sizes,
+// through the decoder of byte order marks, UTF-16 and line ends: lines, or
+// one field of each CSV record, with or without a header, --zeros and
+// --pula-vazios. Every record must be what a plain reading of the rules
+// finds, written here apart from the reader: the same line, the same first
+// 255 bytes, the same cut, and the verdict of diagnostica_cpf on the whole
+// text (on the text with its zeros put back, under --zeros).
 
 #include <algorithm>
 #include <cstddef>
@@ -13,6 +15,7 @@
 
 #include "confere_digitos/cpf.h"
 #include "confirma.h"
+#include "decodifica.h"
 #include "leitor.h"
 
 namespace {
@@ -22,8 +25,84 @@ struct achado {
   std::string texto;  // whole
 };
 
-// The rules, plainly: carriage returns gone first (the callers' part); then
-// each line.
+void poe_utf8(std::string &s, std::uint32_t c) {
+  if (c < 0x80) {
+    s += static_cast<char>(c);
+  } else if (c < 0x800) {
+    s += static_cast<char>(0xC0 | c >> 6);
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    s += static_cast<char>(0xE0 | c >> 12);
+    s += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    s += static_cast<char>(0xF0 | c >> 18);
+    s += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+    s += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// The whole input as text: UTF-8's mark dropped, UTF-16 after its mark
+// decoded (half a pair, or an odd last byte, U+FFFD); then every line end a
+// LF: CR LF's CR goes, a lone CR becomes one.
+std::string texto_de(const std::string &b) {
+  std::string s;
+  const auto u = [&](std::size_t i) { return static_cast<std::uint8_t>(b[i]); };
+  const bool le = b.size() >= 2 && u(0) == 0xFF && u(1) == 0xFE;
+  const bool be = b.size() >= 2 && u(0) == 0xFE && u(1) == 0xFF;
+  if (le || be) {
+    std::uint32_t alto = 0;
+    std::size_t i = 2;
+    for (; i + 1 < b.size(); i += 2) {
+      const std::uint32_t c = le ? u(i) | u(i + 1) << 8 : u(i) << 8 | u(i + 1);
+      const bool baixo = c >= 0xDC00 && c <= 0xDFFF;
+      if (alto != 0 && baixo) {
+        poe_utf8(s, 0x10000 + ((alto - 0xD800) << 10) + (c - 0xDC00));
+        alto = 0;
+        continue;
+      }
+      if (alto != 0) poe_utf8(s, 0xFFFD);
+      alto = c >= 0xD800 && c <= 0xDBFF ? c : 0;
+      if (alto == 0) poe_utf8(s, baixo ? 0xFFFD : c);
+    }
+    if (alto != 0) poe_utf8(s, 0xFFFD);
+    if (i < b.size()) poe_utf8(s, 0xFFFD);
+  } else {
+    s = b.compare(0, 3, "\xef\xbb\xbf") == 0 ? b.substr(3) : b;
+  }
+  std::string linhas;
+  for (std::size_t i = 0; i < s.size(); ++i)
+    if (s[i] != '\r')
+      linhas += s[i];
+    else if (i + 1 == s.size() || s[i + 1] != '\n')
+      linhas += '\n';
+  return linhas;
+}
+
+// The verdict on a whole text, as --zeros reads it when asked: blanks,
+// one to eleven digits, perhaps a point and zeros, blanks, and the text
+// kept whole, read with zeros before the digits.
+int veredito(const std::string &texto, bool zeros) {
+  std::string sem_nul = texto;  // a NUL is one more non-digit
+  std::replace(sem_nul.begin(), sem_nul.end(), '\0', ' ');
+  std::size_t i = texto.find_first_not_of(" \t");
+  const std::size_t primeiro = i == std::string::npos ? texto.size() : i;
+  const std::size_t ultimo = texto.find_first_not_of("0123456789", primeiro);
+  const std::string numero =
+      texto.substr(primeiro, (ultimo == std::string::npos ? texto.size() : ultimo) - primeiro);
+  std::string resto = texto.substr(primeiro + numero.size());
+  if (!resto.empty() && resto[0] == '.' && resto.size() > 1 && resto[1] == '0') {
+    const std::size_t z = resto.find_first_not_of('0', 1);
+    resto = z == std::string::npos ? "" : resto.substr(z);
+  }
+  const bool so_numero = resto.find_first_not_of(" \t") == std::string::npos;
+  if (!zeros || !so_numero || numero.empty() || numero.size() > 11 || texto.size() > max_mostrado)
+    return diagnostica_cpf(sem_nul.c_str());
+  return diagnostica_cpf((std::string(11 - numero.size(), '0') + numero).c_str());
+}
+
+// The rules, plainly: each line.
 std::vector<achado> modelo_linhas(const std::string &s) {
   std::vector<achado> r;
   std::uint64_t linha = 1;
@@ -81,13 +160,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tam
   regras.campo = dados[0] % 4;
   regras.separador = separadores[(dados[0] >> 2) % 4];
   regras.cabecalho = (dados[0] & 0x10) != 0;
+  regras.zeros = (dados[0] & 0x20) != 0;
+  regras.pula_vazios = (dados[0] & 0x40) != 0;
   const std::size_t maior_leitura = 1 + dados[1];
   std::uint32_t sorteio = dados[2];
   const char *const texto = reinterpret_cast<const char *>(dados + 3);
   const std::size_t n = tamanho - 3;
 
   static leitor l;
+  static decodificador d;
   abre_leitor(l, regras);
+  abre_decodificador(d);
   std::vector<registro> vistos;
   std::vector<std::string> textos;
   auto trata = [&](const registro &r) {
@@ -95,6 +178,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tam
     vistos.push_back(r);
     textos.emplace_back(r.texto, r.n);
   };
+  auto leva = [&](const char *de, const char *ate) { alimenta(l, de, ate, trata); };
   // Each read in a buffer of its own, just long enough for the bytes and the
   // block past them that the reader may load: past that, the sanitizer
   // catches any read.
@@ -103,27 +187,31 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tam
     const std::size_t k = std::min(n - feito, 1 + (sorteio >> 16) % maior_leitura);
     std::vector<char> lido(k + bloco, '5');
     std::memcpy(lido.data(), texto + feito, k);
-    alimenta(l, lido.data(), lido.data() + k, trata);
+    decodifica(d, lido.data(), lido.data() + k, leva);
     feito += k;
   }
+  termina_decodificador(d, leva);
   termina(l, trata);
 
-  std::string sem_cr;
-  for (std::size_t i = 0; i < n; ++i)
-    if (texto[i] != '\r') sem_cr += texto[i];
-  std::vector<achado> previstos = regras.campo == 0
-                                      ? modelo_linhas(sem_cr)
-                                      : modelo_csv(sem_cr, regras.campo, regras.separador);
+  const std::string lido = texto_de(std::string(texto, n));
+  std::vector<achado> previstos =
+      regras.campo == 0 ? modelo_linhas(lido) : modelo_csv(lido, regras.campo, regras.separador);
   if (regras.cabecalho && !previstos.empty()) previstos.erase(previstos.begin());
+  if (regras.pula_vazios)
+    previstos.erase(std::remove_if(previstos.begin(), previstos.end(),
+                                   [](const achado &a) {
+                                     return a.texto.find_first_not_of(" \t") == std::string::npos;
+                                   }),
+                    previstos.end());
   confirma(vistos.size() == previstos.size());
   for (std::size_t i = 0; i < vistos.size(); ++i) {
     const achado &p = previstos[i];
-    std::string sem_nul = p.texto;  // a NUL is one more non-digit
-    std::replace(sem_nul.begin(), sem_nul.end(), '\0', ' ');
     confirma(vistos[i].linha == p.linha);
     confirma(textos[i] == p.texto.substr(0, max_mostrado));
     confirma(vistos[i].cortado == (p.texto.size() > max_mostrado));
-    confirma(vistos[i].motivo == diagnostica_cpf(sem_nul.c_str()));
+    confirma(vistos[i].motivo == veredito(p.texto, regras.zeros));
+    confirma(vistos[i].com_zeros == (!regras.zeros && vistos[i].motivo != CONFERE_VALIDO &&
+                                     veredito(p.texto, true) == CONFERE_VALIDO));
   }
   return 0;
 }

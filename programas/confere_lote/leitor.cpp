@@ -10,10 +10,12 @@ void abre_leitor(leitor &l, const regras_leitor &regras) {
   l.regras = regras;
   l.linha = 1;
   l.pula = regras.cabecalho;
+  l.vazios = 0;
   l.aberto = false;
   l.inicio = 1;
   l.tamanho = 0;
   l.digitos = 0;
+  l.outros = false;
   l.caracteres = 0;
   l.campo = 1;
   l.onde = leitor::estado::inicio;
@@ -32,12 +34,14 @@ char caractere_cnpj(char c) {
 // Gathers a CNPJ's characters too, where the records may be one.
 void junta_cnpj(leitor &l, const char *de, const char *ate) {
   if (l.caracteres > caracteres_cnpj) return;  // refused already: too many
+  std::uint64_t caracteres = l.caracteres;     // in a register, as in junta
   for (; de != ate; ++de) {
     const char c = caractere_cnpj(*de);
     if (c == '\0') continue;
-    if (l.caracteres < caracteres_cnpj) l.primeiros_cnpj[l.caracteres] = c;
-    ++l.caracteres;
+    if (caracteres < caracteres_cnpj) l.primeiros_cnpj[caracteres] = c;
+    ++caracteres;
   }
+  l.caracteres = caracteres;
 }
 
 // Under --tipo ambos, a record valid as either kind is that kind (a CPF
@@ -46,7 +50,9 @@ void junta_cnpj(leitor &l, const char *de, const char *ate) {
 // letters and digits against a CNPJ's fourteen, a tie going to the CPF.
 void escolhe(int como_cpf, int como_cnpj, std::uint64_t digitos, std::uint64_t caracteres,
              int &motivo, int &tipo) {
-  const auto distancia = [](std::uint64_t n, std::uint64_t alvo) { return n > alvo ? n - alvo : alvo - n; };
+  const auto distancia = [](std::uint64_t n, std::uint64_t alvo) {
+    return n > alvo ? n - alvo : alvo - n;
+  };
   const bool cnpj = como_cpf != CONFERE_VALIDO &&
                     (como_cnpj == CONFERE_VALIDO ||
                      distancia(caracteres, caracteres_cnpj) < distancia(digitos, digitos_cpf));
@@ -60,23 +66,92 @@ void julga_ambos(const leitor &l, int &motivo, int &tipo) {
           tipo);
 }
 
+bool branco(char c) { return c == ' ' || c == '\t'; }
+
 }  // namespace
+
+bool so_brancos(const char *de, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i)
+    if (!branco(de[i])) return false;
+  return true;
+}
+
+void le_com_zeros(const regras_leitor &regras, registro &r) {
+  // Blanks, digits, perhaps a point and zeros, blanks: what a spreadsheet
+  // or a float's export makes of a number.
+  const std::size_t precisa = regras.tipo == tipo_lote::cnpj ? caracteres_cnpj : digitos_cpf;
+  const char *const t = r.texto;
+  std::size_t i = 0;
+  while (i < r.n && branco(t[i])) ++i;
+  const std::size_t primeiro = i;
+  while (i < r.n && t[i] >= '0' && t[i] <= '9') ++i;
+  const std::size_t k = i - primeiro;
+  const bool decimal = i < r.n && t[i] == '.';
+  if (decimal) {
+    const std::size_t ponto = ++i;
+    while (i < r.n && t[i] == '0') ++i;
+    if (i == ponto) return;
+  }
+  while (i < r.n && branco(t[i])) ++i;
+  // A number whole as it stands has its verdict already.
+  if (i != r.n || k == 0 || k > precisa || (k == precisa && !decimal)) return;
+  char numero[caracteres_cnpj];
+  std::memset(numero, '0', precisa - k);
+  std::memcpy(numero + (precisa - k), t + primeiro, k);
+  const int motivo = precisa == digitos_cpf ? diagnostica_digitos(numero, precisa)
+                                            : diagnostica_caracteres(numero, precisa);
+  if (regras.zeros)
+    r.motivo = motivo;
+  else
+    r.com_zeros = motivo == CONFERE_VALIDO;
+}
+
+bool leitor_detalhe::revisa(leitor &l, registro &r) {
+  if (l.pula) {
+    l.pula = false;
+    return false;
+  }
+  if (r.vazio && l.regras.pula_vazios) {
+    ++l.vazios;
+    return false;
+  }
+  // A number that lost its zeros is one without punctuation, and never
+  // longer than what is kept of it; under ambos its kind is unknown.
+  // Of the length the kind needs, a record without a decimal point is read
+  // the same with --zeros: the bare or punctuated invalid numbers of a long
+  // file are spared the look.
+  const bool de_tamanho_certo =
+      r.motivo != CONFERE_POUCOS_DIGITOS && r.motivo != CONFERE_MUITOS_DIGITOS;
+  if (!r.cortado && l.regras.tipo != tipo_lote::ambos &&
+      !(de_tamanho_certo && std::memchr(r.texto, '.', r.n) == nullptr))
+    le_com_zeros(l.regras, r);
+  return true;
+}
 
 void junta(leitor &l, const char *de, const char *ate) {
   if (l.regras.tipo != tipo_lote::cpf) junta_cnpj(l, de, ate);
   // Past its shown bytes and its twelfth digit nothing of a record changes
   // its line in the output: the rest is only skipped.
   if (l.tamanho > max_mostrado && l.digitos > digitos_cpf) return;
+  // In registers while the bytes are stored: a store through a char may
+  // alias any of the reader's fields.
+  std::uint64_t tamanho = l.tamanho;
+  std::uint64_t digitos = l.digitos;
+  bool outros = l.outros;
   for (; de != ate; ++de) {
     const char c = *de;
     if (c == '\r') continue;
-    if (l.tamanho < max_mostrado) l.texto[l.tamanho] = c;
-    ++l.tamanho;
+    if (tamanho < max_mostrado) l.texto[tamanho] = c;
+    ++tamanho;
+    outros = outros || (c != ' ' && c != '\t');
     if (c >= '0' && c <= '9') {
-      if (l.digitos < digitos_cpf) l.primeiros[l.digitos] = c;
-      ++l.digitos;
+      if (digitos < digitos_cpf) l.primeiros[digitos] = c;
+      ++digitos;
     }
   }
+  l.tamanho = tamanho;
+  l.digitos = digitos;
+  l.outros = outros;
 }
 
 registro fecha_registro(leitor &l, std::uint64_t linha) {
@@ -95,36 +170,19 @@ registro fecha_registro(leitor &l, std::uint64_t linha) {
       julga_ambos(l, motivo, tipo);
       break;
   }
-  const registro r{linha,  l.texto, l.tamanho < max_mostrado ? l.tamanho : max_mostrado,
-                   l.tamanho > max_mostrado, motivo, tipo};
+  const registro r{linha,
+                   l.texto,
+                   l.tamanho < max_mostrado ? l.tamanho : max_mostrado,
+                   l.tamanho > max_mostrado,
+                   motivo,
+                   tipo,
+                   !l.outros};
   l.aberto = false;
   l.tamanho = 0;
   l.digitos = 0;
+  l.outros = false;
   l.caracteres = 0;
   return r;
-}
-
-passo passo_csv(leitor::estado &onde, char c, char separador) {
-  using e = leitor::estado;
-  if (onde == e::aspas) {
-    if (c != '"') return passo::byte;
-    onde = e::aspas_fim;  // a closing quote, or the first of ""
-    return passo::nada;
-  }
-  if (c == separador || c == '\n') {
-    onde = e::inicio;
-    return c == separador ? passo::campo : passo::linha;
-  }
-  if (c == '"' && onde == e::inicio) {
-    onde = e::aspas;
-    return passo::nada;
-  }
-  if (c == '"' && onde == e::aspas_fim) {  // "" within quotes: one quote
-    onde = e::aspas;
-    return passo::byte;
-  }
-  onde = e::simples;
-  return passo::byte;
 }
 
 bool julga_curta(const char *de, std::size_t n, char (&cpf)[bloco], int &motivo) {

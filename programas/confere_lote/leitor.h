@@ -14,6 +14,10 @@
 #include "confere_digitos/cnpj.h"
 #include "cpf_interno.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // The bytes of a record's text that are kept to be shown; a longer text is
 // shown cut.
 inline constexpr std::size_t max_mostrado = 255;
@@ -33,23 +37,30 @@ struct regras_leitor {
   char separador = ',';
   bool cabecalho = false;  // the first record of each input is skipped
   tipo_lote tipo = tipo_lote::cpf;
+  // A number that lost its leading zeros (digits alone, or with a decimal
+  // point and zeros after it) is read with them put back.
+  bool zeros = false;
+  bool pula_vazios = false;  // records of blanks alone are skipped, and counted
 };
 
 // One record, handed to the caller as soon as it ends; the text lives until
 // the caller returns.
 struct registro {
-  std::uint64_t linha;  // where it starts, from 1
-  const char *texto;    // its first bytes, carriage returns dropped
-  std::size_t n;        // how many: at most max_mostrado
-  bool cortado;         // the text goes on past them
-  int motivo;           // diagnostica_cpf's or diagnostica_cnpj's answer for the whole text
-  int tipo;             // whose answer: CONFERE_CPF or CONFERE_CNPJ
+  std::uint64_t linha;     // where it starts, from 1
+  const char *texto;       // its first bytes, carriage returns dropped
+  std::size_t n;           // how many: at most max_mostrado
+  bool cortado;            // the text goes on past them
+  int motivo;              // diagnostica_cpf's or diagnostica_cnpj's answer for the whole text
+  int tipo;                // whose answer: CONFERE_CPF or CONFERE_CNPJ
+  bool vazio = false;      // nothing but blanks, or nothing
+  bool com_zeros = false;  // invalid as read, valid read as --zeros reads it
 };
 
 struct leitor {
   regras_leitor regras;
-  std::uint64_t linha;  // the line of the next byte, from 1
-  bool pula;            // the first record is still to be skipped
+  std::uint64_t linha;   // the line of the next byte, from 1
+  bool pula;             // the first record is still to be skipped
+  std::uint64_t vazios;  // the records of blanks skipped
 
   // The record being gathered: its line, how long it is so far, its first
   // bytes, how many digits it has and the first eleven of them.
@@ -57,6 +68,7 @@ struct leitor {
   std::uint64_t inicio;
   std::uint64_t tamanho;
   std::uint64_t digitos;
+  bool outros;  // a byte that is not a blank
   char texto[max_mostrado];
   char primeiros[digitos_cpf];
   // For a CNPJ: its letters and digits, the first of them uppercase.
@@ -86,7 +98,35 @@ registro fecha_registro(leitor &l, std::uint64_t linha);
 // (`onde`, which it moves on): a byte of the field, nothing (a quote that
 // opens or closes one), or the end of the field or of the record.
 enum class passo : unsigned char { byte, nada, campo, linha };
-passo passo_csv(leitor::estado &onde, char c, char separador);
+inline passo passo_csv(leitor::estado &onde, char c, char separador) {
+  using e = leitor::estado;
+  if (onde == e::aspas) {
+    if (c != '"') return passo::byte;
+    onde = e::aspas_fim;  // a closing quote, or the first of ""
+    return passo::nada;
+  }
+  if (c == separador || c == '\n') {
+    onde = e::inicio;
+    return c == separador ? passo::campo : passo::linha;
+  }
+  if (c == '"' && onde == e::inicio) {
+    onde = e::aspas;
+    return passo::nada;
+  }
+  if (c == '"' && onde == e::aspas_fim) {  // "" within quotes: one quote
+    onde = e::aspas;
+    return passo::byte;
+  }
+  onde = e::simples;
+  return passo::byte;
+}
+
+// Whether [de, de + n) holds blanks alone (spaces and tabs), or nothing.
+bool so_brancos(const char *de, std::size_t n);
+
+// The record as --zeros reads it, if it is a number that lost its zeros:
+// under `regras.zeros` its verdict, else whether it would be valid.
+void le_com_zeros(const regras_leitor &regras, registro &r);
 
 // The fast way for a whole line of fewer than `bloco` bytes: copied into
 // `cpf`, terminated, and judged there, when it holds neither a NUL nor a
@@ -116,12 +156,61 @@ void termina(leitor &l, Trata &&trata);
 
 namespace leitor_detalhe {
 
+// Whether the record goes to the caller: not a header, nor an empty one
+// skipped; read as --zeros reads it when asked, or marked when it would be
+// valid so. Out of line: most records are valid and come to none of it.
+bool revisa(leitor &l, registro &r);
+
 template <typename Trata>
-void entrega(leitor &l, const registro &r, Trata &trata) {
-  if (l.pula)
-    l.pula = false;
-  else
-    trata(r);
+void entrega(leitor &l, registro r, Trata &trata) {
+  if ((l.pula || r.motivo != CONFERE_VALIDO || l.regras.zeros) && !revisa(l, r)) return;
+  trata(r);
+}
+
+// The first byte in [de, ate) that may end a field or change how it is read:
+// the separator, a line end or a quote; `ate` when there is none. Reads in
+// blocks, up to `bloco` bytes past `ate`; the last block's finds are kept in
+// `janela`, where the next search most often starts (a record's fields are
+// short).
+struct janela {
+  const char *de = nullptr;
+  unsigned achados = 0;  // a bit for each byte that matters, from `de`
+};
+
+inline const char *especial(const char *de, const char *ate, char separador, janela &j) {
+#if defined(__SSE2__)
+  constexpr std::size_t largura = sizeof(__m128i);
+  if (j.de != nullptr && de >= j.de && de < j.de + largura) {
+    const unsigned resto = j.achados & (~0U << static_cast<unsigned>(de - j.de));
+    if (resto != 0) {
+      const char *const p = j.de + __builtin_ctz(resto);
+      return p < ate ? p : ate;
+    }
+    de = j.de + largura;
+  }
+  const __m128i sep = _mm_set1_epi8(separador);
+  const __m128i lf = _mm_set1_epi8('\n');
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i aspas = _mm_set1_epi8('"');
+  for (; de < ate; de += largura) {
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i *>(de));
+    const __m128i achados =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(b, sep), _mm_cmpeq_epi8(b, lf)),
+                     _mm_or_si128(_mm_cmpeq_epi8(b, cr), _mm_cmpeq_epi8(b, aspas)));
+    j.de = de;
+    j.achados = static_cast<unsigned>(_mm_movemask_epi8(achados));
+    if (j.achados != 0) {
+      const char *const p = de + __builtin_ctz(j.achados);
+      return p < ate ? p : ate;
+    }
+  }
+  return ate;
+#else
+  (void)j;
+  for (; de != ate; ++de)
+    if (*de == separador || *de == '\n' || *de == '\r' || *de == '"') return de;
+  return ate;
+#endif
 }
 
 // Each line a record. Lines are found with memchr; a line that came whole in
@@ -154,7 +243,10 @@ void linhas(leitor &l, const char *de, const char *ate, Trata &trata) {
       alignas(bloco) char cpf[bloco];
       int motivo = 0;
       if (n < bloco && julga_curta(de, n, cpf, motivo)) {
-        entrega(l, registro{l.linha, de, n, false, motivo, CONFERE_CPF}, trata);
+        entrega(l,
+                registro{l.linha, de, n, false, motivo, CONFERE_CPF,
+                         motivo == CONFERE_POUCOS_DIGITOS && so_brancos(de, n)},
+                trata);
         ++l.linha;
         de = lf + 1;
         continue;
@@ -167,34 +259,73 @@ void linhas(leitor &l, const char *de, const char *ate, Trata &trata) {
   }
 }
 
+// A whole short field, unquoted, [de, p), judged in place as a short line:
+// false when it is none, or holds a NUL.
+template <typename Trata>
+bool campo_curto(leitor &l, const char *de, const char *p, const char *ate, Trata &trata) {
+  const auto n = static_cast<std::size_t>(p - de);
+  if (l.onde != leitor::estado::inicio || p == ate || (*p != l.regras.separador && *p != '\n') ||
+      n >= bloco || l.regras.tipo != tipo_lote::cpf)
+    return false;
+  alignas(bloco) char cpf[bloco];
+  int motivo = 0;
+  if (!julga_curta(de, n, cpf, motivo)) return false;
+  entrega(l,
+          registro{l.linha, de, n, false, motivo, CONFERE_CPF,
+                   motivo == CONFERE_POUCOS_DIGITOS && so_brancos(de, n)},
+          trata);
+  return true;
+}
+
+// One byte that matters (not a CR, which goes): a quote, the separator or
+// a line feed, which may end the field (judged already when `julgado`) or
+// the record.
+template <typename Trata>
+void byte_csv(leitor &l, const char *c, bool julgado, Trata &trata) {
+  const std::uint64_t alvo = l.regras.campo;
+  l.no_registro = true;
+  const passo q = passo_csv(l.onde, *c, l.regras.separador);
+  if (q == passo::byte) {
+    if (l.campo == alvo) junta(l, c, c + 1);
+  } else if (q != passo::nada) {  // the field ends
+    if (l.campo == alvo && !julgado) entrega(l, fecha_registro(l, l.inicio), trata);
+    ++l.campo;
+  }
+  if (*c == '\n') ++l.linha;
+  if (q == passo::linha) {
+    // Fewer fields: judged as an empty text, on the line where the record
+    // ends.
+    if (l.campo <= alvo) entrega(l, fecha_registro(l, l.linha - 1), trata);
+    l.campo = 1;
+    l.no_registro = false;
+  }
+  // The next field starts where this byte ends.
+  if ((q == passo::campo || q == passo::linha) && l.campo == alvo) l.inicio = l.linha;
+}
+
 // One field of each CSV record, RFC 4180: a field in double quotes may hold
 // the separator, line ends and "" for a quote. Leniently, a quote inside a
 // field not begun by one is a mere byte, and so is whatever follows a closing
-// quote before the separator.
+// quote before the separator. The bytes up to the next that matters are the
+// field's, taken at once.
 template <typename Trata>
 void csv(leitor &l, const char *de, const char *ate, Trata &trata) {
-  const std::uint64_t alvo = l.regras.campo;
-  for (; de != ate; ++de) {
-    const char c = *de;
-    if (c == '\r') continue;
-    l.no_registro = true;
-    const passo p = passo_csv(l.onde, c, l.regras.separador);
-    if (p == passo::byte) {
-      if (l.campo == alvo) junta(l, de, de + 1);
-    } else if (p != passo::nada) {  // the field ends
-      if (l.campo == alvo) entrega(l, fecha_registro(l, l.inicio), trata);
-      ++l.campo;
+  janela j;
+  while (de != ate) {
+    const char *const p = especial(de, ate, l.regras.separador, j);
+    bool julgado = false;
+    if (p != de) {
+      l.no_registro = true;
+      if (l.campo == l.regras.campo) {
+        julgado = campo_curto(l, de, p, ate, trata);
+        if (!julgado) junta(l, de, p);
+      }
+      if (l.onde != leitor::estado::aspas) l.onde = leitor::estado::simples;
+      de = p;
+      if (de == ate) return;
     }
-    if (c == '\n') ++l.linha;
-    if (p == passo::linha) {
-      // Fewer fields: judged as an empty text, on the line where the record
-      // ends.
-      if (l.campo <= alvo) entrega(l, fecha_registro(l, l.linha - 1), trata);
-      l.campo = 1;
-      l.no_registro = false;
-    }
-    // The next field starts where this byte ends.
-    if ((p == passo::campo || p == passo::linha) && l.campo == alvo) l.inicio = l.linha;
+    if (*de != '\r') byte_csv(l, de, julgado, trata);
+    ++de;
   }
 }
 
@@ -217,8 +348,8 @@ void termina(leitor &l, Trata &&trata) {
   } else if (l.no_registro) {
     // As if a line feed came, outside any quotes.
     if (l.onde == leitor::estado::aspas) l.onde = leitor::estado::aspas_fim;
-    static const char lf = '\n';
-    leitor_detalhe::csv(l, &lf, &lf + 1, trata);
+    static const char lf[1 + bloco] = "\n";  // and a block to load
+    leitor_detalhe::csv(l, lf, lf + 1, trata);
     --l.linha;
   }
 }

@@ -29,7 +29,9 @@ bool *chave(opcoes_lote &o, const char *a) {
                       {"--json", &o.json},
                       {"--mascara", &o.mascara},
                       {"--resumo", &o.resumo},
-                      {"--cabecalho", &o.regras.cabecalho}};
+                      {"--cabecalho", &o.regras.cabecalho},
+                      {"--zeros", &o.regras.zeros},
+                      {"--pula-vazios", &o.regras.pula_vazios}};
   for (const auto &c : chaves)
     if (std::strcmp(a, c.nome) == 0) return c.chave;
   return nullptr;
@@ -72,7 +74,8 @@ bool com_valor(opcoes_lote &o, int argc, char *argv[], int &i, pedido_lote &p) {
     struct {
       const char *nome;
       tipo_lote tipo;
-    } const tipos[] = {{"cpf", tipo_lote::cpf}, {"cnpj", tipo_lote::cnpj}, {"ambos", tipo_lote::ambos}};
+    } const tipos[] = {
+        {"cpf", tipo_lote::cpf}, {"cnpj", tipo_lote::cnpj}, {"ambos", tipo_lote::ambos}};
     if (valor == nullptr) {
       p = errado(o, "--tipo pede cpf, cnpj ou ambos", a);
       return true;
@@ -122,6 +125,9 @@ pedido_lote le_opcoes_lote(int argc, char *argv[], opcoes_lote &o) {
     }
     if (p == pedido_lote::invalido) return p;
   }
+  // A short number may be a CPF or a CNPJ: how many zeros it lost is unknown.
+  if (o.regras.zeros && o.regras.tipo == tipo_lote::ambos)
+    return errado(o, "--zeros pede --tipo cpf ou cnpj, nao", "ambos");
   return p;
 }
 
@@ -141,6 +147,9 @@ constexpr char antes_dos_motivos[] =
     "                       registro CSV\n"
     "      --separador C    os campos sao separados pelo byte C (padrao: ,)\n"
     "      --cabecalho      pula o primeiro registro de cada arquivo\n"
+    "      --zeros          le um numero que perdeu os zeros a esquerda (so digitos,\n"
+    "                       ou com .0 no fim) com os zeros de volta\n"
+    "      --pula-vazios    pula os registros vazios ou so de brancos\n"
     "      --tipo T         o que sao os numeros: cpf (padrao), cnpj, ou ambos (cada\n"
     "                       registro pode ser um CPF ou um CNPJ)\n"
     "      --todos          mostra tambem os validos, com o motivo valido\n"

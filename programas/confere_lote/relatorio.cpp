@@ -128,6 +128,12 @@ char *poe_numero(char *p, std::uint64_t v) {
   return p;
 }
 
+// Each control byte but the tab as `?`, as ls shows a name on a terminal.
+void sem_controles(char *texto, std::size_t n) {
+  for (char *c = texto; c != texto + n; ++c)
+    if ((static_cast<unsigned char>(*c) < 0x20 && *c != '\t') || *c == 0x7F) *c = '?';
+}
+
 constexpr char json_arquivo[] = "{\"arquivo\":\"";
 constexpr char json_linha[] = "\",\"linha\":";
 
@@ -135,12 +141,47 @@ constexpr char json_linha[] = "\",\"linha\":";
 // reason, the kind, the text (escaped), the cut and what stands between them.
 constexpr std::size_t max_resto = 20 + 40 + 16 + max_escape * max_mostrado + 8;
 
+// The rest of a record's line, from its reason on, at `p`; its end.
+char *resto_json(const relator &r, const registro &reg, const char *texto, char *p) {
+  p = poe(p, ",\"motivo\":\"");
+  p = poe(p, nome_diagnostico(reg.motivo));
+  p = poe(p, "\"");
+  // The kind, where there may be two: that of a valid number, and none
+  // for an invalid one under --tipo ambos.
+  if (r.tipo != tipo_lote::cpf) {
+    if (r.tipo == tipo_lote::ambos && reg.motivo != CONFERE_VALIDO)
+      p = poe(p, ",\"tipo\":null");
+    else
+      p = poe(p, reg.tipo == CONFERE_CNPJ ? ",\"tipo\":\"cnpj\"" : ",\"tipo\":\"cpf\"");
+  }
+  p = poe(p, ",\"texto\":\"");
+  std::size_t i = 0;
+  p += escapa_json(texto, reg.n, i, p, max_escape * max_mostrado);
+  if (reg.cortado) p = poe(p, "...");
+  p = poe(p, "\"}\n");
+  return p;
+}
+
+// The same as plain text; on a terminal, without control bytes.
+char *resto_texto(const relator &r, const registro &reg, const char *texto, char *p) {
+  p = poe(p, ": ");
+  p = poe(p, nome_diagnostico(reg.motivo));
+  p = poe(p, ": ");
+  std::memcpy(p, texto, reg.n);
+  if (r.terminal) sem_controles(p, reg.n);
+  p += reg.n;
+  if (reg.cortado) p = poe(p, "...");
+  *p++ = '\n';
+  return p;
+}
+
 }  // namespace
 
 void abre_relator(relator &r, saida &s, bool json, bool mascara, tipo_lote tipo) {
   r.s = &s;
   r.json = json;
   r.mascara = mascara;
+  r.terminal = s.interativo;
   r.tipo = tipo;
   r.arquivo = "";
   r.n_arquivo = 0;
@@ -195,32 +236,7 @@ void relata(relator &r, const registro &reg) {
     mascara(reg.texto, reg.n, mascarado);
     texto = mascarado;
   }
-  if (r.json) {
-    p = poe(p, ",\"motivo\":\"");
-    p = poe(p, nome_diagnostico(reg.motivo));
-    p = poe(p, "\"");
-    // The kind, where there may be two: that of a valid number, and none
-    // for an invalid one under --tipo ambos.
-    if (r.tipo != tipo_lote::cpf) {
-      if (r.tipo == tipo_lote::ambos && reg.motivo != CONFERE_VALIDO)
-        p = poe(p, ",\"tipo\":null");
-      else
-        p = poe(p, reg.tipo == CONFERE_CNPJ ? ",\"tipo\":\"cnpj\"" : ",\"tipo\":\"cpf\"");
-    }
-    p = poe(p, ",\"texto\":\"");
-    std::size_t i = 0;
-    p += escapa_json(texto, reg.n, i, p, max_escape * max_mostrado);
-    if (reg.cortado) p = poe(p, "...");
-    p = poe(p, "\"}\n");
-  } else {
-    p = poe(p, ": ");
-    p = poe(p, nome_diagnostico(reg.motivo));
-    p = poe(p, ": ");
-    std::memcpy(p, texto, reg.n);
-    p += reg.n;
-    if (reg.cortado) p = poe(p, "...");
-    *p++ = '\n';
-  }
+  p = r.json ? resto_json(r, reg, texto, p) : resto_texto(r, reg, texto, p);
   if (reservado != nullptr)
     confirma(s, p);
   else

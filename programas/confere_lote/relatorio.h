@@ -30,6 +30,7 @@ struct relator {
   saida *s;
   bool json;
   bool mascara;
+  bool terminal;  // control bytes of a text show as `?`
   tipo_lote tipo;
   // What starts each record's line: the file's name and what stands around
   // it, made once per file when it fits here.
@@ -40,7 +41,8 @@ struct relator {
 };
 
 // Ready to write on `s`, as JSON or not, masked or not, of records of the
-// kinds `tipo`.
+// kinds `tipo`. On a terminal, a text's control bytes show as `?`: the data
+// must not move the cursor, clear the screen or retitle the window.
 void abre_relator(relator &r, saida &s, bool json, bool mascara, tipo_lote tipo);
 
 // The records that follow are those of the input named `arquivo` (as given

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "processo.h"
+#include "terminal.h"
 
 namespace {
 
@@ -35,6 +36,9 @@ const std::string ajuda =
     "                       registro CSV\n"
     "      --separador C    os campos sao separados pelo byte C (padrao: ,)\n"
     "      --cabecalho      pula o primeiro registro de cada arquivo\n"
+    "      --zeros          le um numero que perdeu os zeros a esquerda (so digitos,\n"
+    "                       ou com .0 no fim) com os zeros de volta\n"
+    "      --pula-vazios    pula os registros vazios ou so de brancos\n"
     "      --tipo T         o que sao os numeros: cpf (padrao), cnpj, ou ambos (cada\n"
     "                       registro pode ser um CPF ou um CNPJ)\n"
     "      --todos          mostra tambem os validos, com o motivo valido\n"
@@ -221,7 +225,9 @@ TEST_F(Lote, Mascara) {
        "m.txt:4: poucos_digitos: CPF **-*\n"
        "m.txt:5: poucos_digitos: ***456789*\n"
        "m.txt:6: muitos_digitos: ***4 5678 9*** ****\n",
-       1},
+       1,
+       "confere_lote: 1 registro invalido seria um CPF valido com os zeros a esquerda que "
+       "perdeu: leia com --zeros\n"},
       {__LINE__,
        {{"m.txt", "123.456.789-00\n"}},
        {"--mascara", "--json", "m.txt"},
@@ -294,14 +300,18 @@ TEST_F(Lote, Csv) {
 TEST_F(Lote, LineEndsAndOddBytes) {
   const std::string longa = std::string(300, ' ') + "123.456.789-09";
   roda_casos({
-      // CR LF, and a CR anywhere, are dropped; the last line needs no LF.
+      // LF, CR LF and a lone CR each end a line; the last line needs
+      // none.
       {__LINE__,
-       {{"w.txt", "123.456.789-00\r\n12345678909\r\n123.456\r.789-19\r\r\n1\r"}},
+       {{"w.txt", "123.456.789-00\r\n12345678909\r\n123.456\r.789-19\r\r\n1\r2"}},
        {"w.txt"},
        "",
        "w.txt:1: segundo_digito: 123.456.789-00\n"
-       "w.txt:3: primeiro_digito: 123.456.789-19\n"
-       "w.txt:4: poucos_digitos: 1\n",
+       "w.txt:3: poucos_digitos: 123.456\n"
+       "w.txt:4: poucos_digitos: .789-19\n"
+       "w.txt:5: poucos_digitos: \n"
+       "w.txt:6: poucos_digitos: 1\n"
+       "w.txt:7: poucos_digitos: 2\n",
        1},
       // A NUL is one more non-digit, shown as it is.
       {__LINE__,
@@ -559,14 +569,14 @@ TEST_F(Lote, MemoryStaysFlatOnAnEndlessRecord) {
 
 const std::pair<std::string, std::string> documentos = {
     "d.txt",
-    "12.ABC.345/01DE-35\n"   // a valid CNPJ with letters
-    "12.abc.345/01de-35\n"   // the same, lowercase
-    "11222333000181\n"       // a valid CNPJ of digits
-    "11.222.333/0001-80\n"   // the CNPJ's second check digit
-    "12.ABC.345/01DE-3X\n"   // a letter where a check digit must be
-    "123.456.789-09\n"       // a valid CPF
-    "123.456.789-00\n"       // the CPF's second check digit
-    "12ABC34501DE3\n"};      // thirteen characters
+    "12.ABC.345/01DE-35\n"  // a valid CNPJ with letters
+    "12.abc.345/01de-35\n"  // the same, lowercase
+    "11222333000181\n"      // a valid CNPJ of digits
+    "11.222.333/0001-80\n"  // the CNPJ's second check digit
+    "12.ABC.345/01DE-3X\n"  // a letter where a check digit must be
+    "123.456.789-09\n"      // a valid CPF
+    "123.456.789-00\n"      // the CPF's second check digit
+    "12ABC34501DE3\n"};     // thirteen characters
 
 TEST_F(Lote, TipoCnpjAndAmbos) {
   roda_casos({
@@ -652,4 +662,343 @@ TEST_F(Lote, TipoCnpjAndAmbos) {
        64,
        "confere_lote: --tipo pede cpf, cnpj ou ambos: --tipo (veja confere_lote --help)\n"},
   });
+}
+
+// ---- Files as spreadsheets and exports write them
+
+namespace {
+
+// ASCII text as UTF-16, little-endian or big-endian, after its mark.
+std::string utf16(const std::string &ascii, bool le = true) {
+  std::string bytes = le ? "\xff\xfe" : "\xfe\xff";
+  for (const char c : ascii) bytes += le ? std::string{c, '\0'} : std::string{'\0', c};
+  return bytes;
+}
+
+// Excel's "CSV UTF-8" with a semicolon, as a Brazilian locale writes it: a
+// byte order mark, quotes where a name holds the separator, CR LF.
+const std::pair<std::string, std::string> csv_do_excel = {"excel.csv",
+                                                          "\xef\xbb\xbf"
+                                                          "nome;cpf\r\n"
+                                                          "\"Silva; Ana\";123.456.789-09\r\n"
+                                                          "Jos\xc3\xa9;123.456.789-00\r\n"};
+
+// Excel's "Unicode Text": UTF-16LE with a mark, tabs, CR LF.
+const std::pair<std::string, std::string> texto_unicode = {
+    "unicode.txt", utf16("nome\tcpf\r\nAna\t123.456.789-09\r\nJos") + "\xe9\0\t\0"s +
+                       utf16("123.456.789-00\r\n").substr(2)};
+
+}  // namespace
+
+TEST_F(Lote, ByteOrderMarks) {
+  roda_casos({
+      {__LINE__,
+       {csv_do_excel},
+       {"--campo", "2", "--separador", ";", "--cabecalho", "excel.csv"},
+       "",
+       "excel.csv:3: segundo_digito: 123.456.789-00\n",
+       1},
+      // The mark is no part of a first field, quoted or not, nor of a line.
+      {__LINE__,
+       {{"b.csv", "\xef\xbb\xbf\"Silva, Ana\",123.456.789-09\r\n"}},
+       {"--campo", "2", "b.csv"},
+       "",
+       "",
+       0},
+      {__LINE__,
+       {{"c.csv", "\xef\xbb\xbf\"123.456.789-09\",x\n"}},
+       {"--campo", "1", "--todos", "c.csv"},
+       "",
+       "c.csv:1: valido: 123.456.789-09\n",
+       0},
+      {__LINE__,
+       {{"a.txt",
+         "\xef\xbb\xbf"
+         "12345678909\n1\n"},
+        {"b.txt",
+         "\xef\xbb\xbf"
+         "2\n"}},
+       {"--todos", "a.txt", "b.txt", "-"},
+       "\xef\xbb\xbf"
+       "3\n",
+       "a.txt:1: valido: 12345678909\na.txt:2: poucos_digitos: 1\n"
+       "b.txt:1: poucos_digitos: 2\n-:1: poucos_digitos: 3\n",
+       1},
+      // Elsewhere it is three bytes of the text; a file too short to hold a
+      // mark is its bytes; a mark alone, an empty file.
+      {__LINE__,
+       {{"a.txt",
+         "1\n\xef\xbb\xbf"
+         "2\n"},
+        {"b.txt", "\xef\xbb"},
+        {"c.txt", "\xff"},
+        {"d.txt", "\xef\xbb\xbf"}},
+       {"a.txt", "b.txt", "c.txt", "d.txt"},
+       "",
+       "a.txt:1: poucos_digitos: 1\na.txt:2: poucos_digitos: \xef\xbb\xbf"
+       "2\n"
+       "b.txt:1: poucos_digitos: \xef\xbb\n"
+       "c.txt:1: poucos_digitos: \xff\n",
+       1},
+      // UTF-16 read as UTF-8, its lines counted as its own; no NUL and no
+      // phantom record after the last line end.
+      {__LINE__,
+       {texto_unicode},
+       {"--campo", "2", "--separador", "\t", "--cabecalho", "unicode.txt"},
+       "",
+       "unicode.txt:3: segundo_digito: 123.456.789-00\n",
+       1},
+      {__LINE__,
+       {texto_unicode},
+       {"--campo", "1", "--separador", "\t", "--todos", "--json", "unicode.txt"},
+       "",
+       R"({"arquivo":"unicode.txt","linha":1,"motivo":"poucos_digitos","texto":"nome"})"
+       "\n"
+       R"({"arquivo":"unicode.txt","linha":2,"motivo":"poucos_digitos","texto":"Ana"})"
+       "\n"
+       R"({"arquivo":"unicode.txt","linha":3,"motivo":"poucos_digitos","texto":"José"})"
+       "\n",
+       1},
+      {__LINE__,
+       {{"be.txt", utf16("12345678909\r1\r\n\r2", false)}},
+       {"be.txt"},
+       "",
+       "be.txt:2: poucos_digitos: 1\nbe.txt:3: poucos_digitos: \nbe.txt:4: poucos_digitos: 2\n",
+       1},
+      // A surrogate pair is one character; half of one alone, or an odd
+      // last byte, is U+FFFD.
+      {__LINE__,
+       {{"s.txt",
+         "\xff\xfe\x3d\xd8\x00\xde\x3d\xd8x\0\x00\xdc"
+         "1\0\n\0"
+         "2\0\x3d\xd8"s},
+        {"t.txt",
+         "\xfe\xff\0"
+         "3\x41"s}},
+       {"s.txt", "t.txt"},
+       "",
+       "s.txt:1: poucos_digitos: \xf0\x9f\x98\x80\xef\xbf\xbdx\xef\xbf\xbd"
+       "1\n"
+       "s.txt:2: poucos_digitos: 2\xef\xbf\xbd\n"
+       "t.txt:1: poucos_digitos: 3\xef\xbf\xbd\n",
+       1},
+      {__LINE__, {}, {}, utf16("12345678909\n"), "", 0},
+  });
+}
+
+TEST_F(Lote, EveryLineEnd) {
+  roda_casos({
+      // In a CSV, a lone CR ends a record outside quotes; inside, it is the
+      // field's line end, and counts as one.
+      {__LINE__,
+       {{"c.csv", "a,\"123.456.\r789-00\"\rb,1\rc,12345678909\r\nd,2"}},
+       {"--campo", "2", "c.csv"},
+       "",
+       "c.csv:1: segundo_digito: 123.456.\n789-00\nc.csv:3: poucos_digitos: 1\n"
+       "c.csv:5: poucos_digitos: 2\n",
+       1},
+  });
+  // Lines of every length up to a read's and more, ended by a lone CR or a
+  // CR LF: the CR falls at every offset of a 16-byte read, and on its last
+  // byte with the LF in the next.
+  for (const std::string fim : {"\r", "\r\n"}) {
+    std::string arquivo;
+    std::string linhas;
+    std::string campos;
+    for (int k = 0; k < 40; ++k) {
+      const std::string texto =
+          std::string(k % 17, ' ') + (k % 3 == 0 ? "123.456.789-00" : "12345678909");
+      arquivo += texto + fim;
+      if (k % 3 == 0) {
+        linhas += "l.txt:" + std::to_string(k + 1) + ": segundo_digito: " + texto + "\n";
+        campos += "l.csv:" + std::to_string(k + 1) + ": segundo_digito: " + texto + "\n";
+      }
+    }
+    SCOPED_TRACE(fim == "\r" ? "lone CR" : "CR LF");
+    roda_casos({
+        {__LINE__, {{"l.txt", arquivo}}, {"l.txt"}, "", linhas, 1},
+        {__LINE__, {{"l.csv", arquivo}}, {"--campo", "1", "l.csv"}, "", campos, 1},
+    });
+  }
+}
+
+TEST_F(Lote, Zeros) {
+  const std::pair<std::string, std::string> cpfs = {
+      "z.txt",
+      "1234567890\n"     // 012.345.678-90
+      "  123456797\t\n"  // 001.234.567-97, in blanks
+      "12345678909.0\n"  // a float's export
+      "1234567890.00\n"
+      "123.456.789-0\n"  // punctuation: a number cut short, not one that lost zeros
+      "1234567890.01\n"
+      "\n"
+      "191\n"  // 000.000.001-91
+      "12345678900\n"
+      "1234567891\n"  // 012.345.678-91: read, and still invalid
+      "1 234\n"};
+  const std::pair<std::string, std::string> cnpjs = {
+      "c.txt", "1222333000128\n191\n11222333000181\n1222333000128.0\n1.222.333/0001-28\n"};
+  const std::string dica_cpf =
+      "confere_lote: 5 registros invalidos seriam CPFs validos com os zeros a esquerda que "
+      "perderam: leia com --zeros\n";
+  roda_casos({
+      {__LINE__,
+       {cpfs},
+       {"--zeros", "--todos", "z.txt"},
+       "",
+       "z.txt:1: valido: 1234567890\n"
+       "z.txt:2: valido:   123456797\t\n"
+       "z.txt:3: valido: 12345678909.0\n"
+       "z.txt:4: valido: 1234567890.00\n"
+       "z.txt:5: poucos_digitos: 123.456.789-0\n"
+       "z.txt:6: muitos_digitos: 1234567890.01\n"
+       "z.txt:7: poucos_digitos: \n"
+       "z.txt:8: valido: 191\n"
+       "z.txt:9: segundo_digito: 12345678900\n"
+       "z.txt:10: segundo_digito: 1234567891\n"
+       "z.txt:11: poucos_digitos: 1 234\n",
+       1},
+      // Without it, what it would read as valid is said once, at the end.
+      {__LINE__,
+       {cpfs},
+       {"z.txt"},
+       "",
+       "z.txt:1: poucos_digitos: 1234567890\n"
+       "z.txt:2: poucos_digitos:   123456797\t\n"
+       "z.txt:3: muitos_digitos: 12345678909.0\n"
+       "z.txt:4: muitos_digitos: 1234567890.00\n"
+       "z.txt:5: poucos_digitos: 123.456.789-0\n"
+       "z.txt:6: muitos_digitos: 1234567890.01\n"
+       "z.txt:7: poucos_digitos: \n"
+       "z.txt:8: poucos_digitos: 191\n"
+       "z.txt:9: segundo_digito: 12345678900\n"
+       "z.txt:10: poucos_digitos: 1234567891\n"
+       "z.txt:11: poucos_digitos: 1 234\n",
+       1,
+       dica_cpf},
+      {__LINE__,
+       {{"a.csv", "Ana;1234567890\nBia;\"191\"\n"}},
+       {"--zeros", "--campo", "2", "--separador", ";", "a.csv"},
+       "",
+       "",
+       0},
+      {__LINE__,
+       {{"a.csv", "Ana;1234567890\n"}},
+       {"--campo", "2", "--separador", ";", "a.csv"},
+       "",
+       "a.csv:1: poucos_digitos: 1234567890\n",
+       1,
+       "confere_lote: 1 registro invalido seria um CPF valido com os zeros a esquerda que perdeu: "
+       "leia com --zeros\n"},
+      // A CNPJ is padded to fourteen.
+      {__LINE__,
+       {cnpjs},
+       {"--tipo", "cnpj", "--zeros", "c.txt"},
+       "",
+       "c.txt:5: poucos_digitos: 1.222.333/0001-28\n",
+       1},
+      {__LINE__,
+       {cnpjs},
+       {"--tipo", "cnpj", "c.txt"},
+       "",
+       "c.txt:1: poucos_digitos: 1222333000128\n"
+       "c.txt:2: poucos_digitos: 191\n"
+       "c.txt:4: segundo_digito: 1222333000128.0\n"
+       "c.txt:5: poucos_digitos: 1.222.333/0001-28\n",
+       1,
+       "confere_lote: 3 registros invalidos seriam CNPJs validos com os zeros a esquerda que "
+       "perderam: leia com --zeros\n"},
+      // Either kind: a short number could be both, so neither a hint nor
+      // the option.
+      {__LINE__,
+       {cnpjs},
+       {"--tipo", "ambos", "c.txt"},
+       "",
+       "c.txt:1: poucos_digitos: 1222333000128\n"
+       "c.txt:2: poucos_digitos: 191\n"
+       "c.txt:4: segundo_digito: 1222333000128.0\n"
+       "c.txt:5: poucos_digitos: 1.222.333/0001-28\n",
+       1},
+      {__LINE__,
+       {},
+       {"--zeros", "--tipo", "ambos"},
+       "",
+       "",
+       64,
+       "confere_lote: --zeros pede --tipo cpf ou cnpj, nao: ambos (veja confere_lote --help)\n"},
+  });
+}
+
+TEST_F(Lote, PulaVazios) {
+  const std::pair<std::string, std::string> linhas = {
+      "v.txt", "12345678909\n\n \t\n1\r\n\r\n12345678909\n\n"};
+  roda_casos({
+      {__LINE__,
+       {linhas},
+       {"--pula-vazios", "--resumo", "v.txt"},
+       "",
+       "v.txt:4: poucos_digitos: 1\n",
+       1,
+       "registros: 3\nvalido: 2\npoucos_digitos: 1\nmuitos_digitos: 0\ndigitos_iguais: 0\n"
+       "primeiro_digito: 0\nsegundo_digito: 0\nvazios_pulados: 4\n"},
+      // Without it, as before.
+      {__LINE__,
+       {linhas},
+       {"v.txt"},
+       "",
+       "v.txt:2: poucos_digitos: \nv.txt:3: poucos_digitos:  \t\nv.txt:4: poucos_digitos: 1\n"
+       "v.txt:5: poucos_digitos: \nv.txt:7: poucos_digitos: \n",
+       1},
+      // An empty field, a quoted blank one, a row without the field: all
+      // skipped; a file of valid numbers and empty rows passes.
+      {__LINE__,
+       {{"v.csv", "a;;b\nc;12345678909\nd\ne;\" \"\r\n;\n"}},
+       {"--campo", "2", "--separador", ";", "--pula-vazios", "v.csv"},
+       "",
+       "",
+       0},
+  });
+}
+
+// At a terminal a record's control bytes show as `?`, so that the data
+// cannot retitle the window or clear the screen; a tab stays. JSON escapes
+// them as anywhere.
+TEST_F(Lote, ControlBytesAtATerminal) {
+  ASSERT_NO_FATAL_FAILURE(grava("c.txt", "\x1b]0;titulo\x07\tx\x7f\n\x1b[2J\n"));
+  const struct {
+    int line;
+    std::vector<const char *> argumentos;
+    std::string tela;
+  } casos[] = {
+      {__LINE__,
+       {"c.txt"},
+       "c.txt:1: poucos_digitos: ?]0;titulo?\tx?\r\nc.txt:2: poucos_digitos: ?[2J\r\n"},
+      {__LINE__,
+       {"--json", "c.txt"},
+       R"({"arquivo":"c.txt","linha":1,"motivo":"poucos_digitos","texto":"\u001b]0;titulo\u0007\tx)"
+       "\x7f"
+       R"("})"
+       "\r\n"
+       R"({"arquivo":"c.txt","linha":2,"motivo":"poucos_digitos","texto":"\u001b[2J"})"
+       "\r\n"},
+  };
+  for (const auto &c : casos) {
+    for (const char *programa : programas) {
+      SCOPED_TRACE(testing::Message() << "line " << c.line << ", " << programa);
+      processo::Pseudoterminal t;
+      std::vector<const char *> argv = {programa};
+      argv.insert(argv.end(), c.argumentos.begin(), c.argumentos.end());
+      argv.push_back(nullptr);
+      processo::Partida p;
+      p.programa = programa;
+      p.argv = argv.data();
+      p.entrada = t.escravo();
+      p.saida = t.escravo();
+      p.erros = t.escravo();
+      const pid_t pid = processo::inicia(p);
+      EXPECT_TRUE(t.tela().ate(c.tela)) << t.tela().lido();
+      EXPECT_EQ(t.tela().lido(), c.tela);
+      EXPECT_EQ(processo::status(pid), 1);
+    }
+  }
 }

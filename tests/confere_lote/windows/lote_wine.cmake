@@ -6,6 +6,12 @@ file(WRITE ${PASTA}/crlf.txt "123.456.789-00\r\n12345678909\r\n${ctrl_z}111.111.
 file(WRITE ${PASTA}/clientes.csv
      "nome,cpf\r\n\"Silva, Ana\",\"123.456.789-00\"\r\n\"Rua\r\nB\",12345678909\r\nC,\"1\"\"2\"\r\n")
 
+# Excel's "CSV UTF-8" (a byte order mark, CR LF) and a lone CR; Excel's "Unicode Text" (UTF-16LE after its mark, tabs, CR LF).
+string(ASCII 239 187 191 bom)
+file(WRITE ${PASTA}/excel.csv "${bom}nome,cpf\r\n\"Silva, Ana\",123.456.789-00\r\nBia,12A\rCeu,12345678909\r\n")
+execute_process(COMMAND printf "\\377\\376n\\0\\t\\0c\\0\\r\\0\\n\\0A\\0\\t\\0001\\0\\r\\0\\n\\0"
+                OUTPUT_FILE ${PASTA}/unicode.txt)
+
 set(falhas 0)
 # confere(STATUS SAIDA ARGUMENTO...): standard input from /dev/null, or Wine
 # would open a console. The output is compared in hexadecimal: execute_process
@@ -29,3 +35,6 @@ confere(1 "{\"arquivo\":\"clientes.csv\",\"linha\":2,\"motivo\":\"segundo_digito
 confere(1 "clientes.csv:2: segundo_digito: ***.456.789-**\r\nclientes.csv:4: valido: ***456789**\r\nclientes.csv:5: poucos_digitos: *\"*\r\n"
         --campo=2 --cabecalho --todos --mascara clientes.csv)
 confere(0 "" --separador , --campo 2 -)
+confere(1 "excel.csv:2: segundo_digito: 123.456.789-00\r\nexcel.csv:3: poucos_digitos: 12A\r\n"
+        --campo 2 --cabecalho excel.csv)
+confere(1 "unicode.txt:2: poucos_digitos: 1\r\n" --campo 2 "--separador=	" --cabecalho unicode.txt)
