@@ -1,6 +1,7 @@
 #include "avisos_lote.h"
 
 #include <cstring>
+#include <string>
 
 #include "comum.h"
 
@@ -15,12 +16,16 @@ void avisa_arquivo(const char *arquivo, falha_arquivo falha, int erro) {
 }
 
 void avisa_zeros(unsigned long long n, bool cnpj) {
-  diz("", nome_lote,
-      n == 1 ? "%llu registro invalido seria um %s valido com os zeros a esquerda que "
-               "perdeu: leia com --zeros"
-             : "%llu registros invalidos seriam %ss validos com os zeros a esquerda que "
-               "perderam: leia com --zeros",
-      n, cnpj ? "CNPJ" : "CPF");
+  const std::string quantos = std::to_string(n);
+  const char *const tipo = cnpj ? "CNPJ" : "CPF";
+  if (n == 1)
+    diz("", nome_lote,
+        {quantos, " registro invalido seria um ", tipo,
+         " valido com os zeros a esquerda que perdeu: leia com --zeros"});
+  else
+    diz("", nome_lote,
+        {quantos, " registros invalidos seriam ", tipo,
+         "s validos com os zeros a esquerda que perderam: leia com --zeros"});
 }
 
 void avisa_saida(int erro) { diz_sem_saida("", nome_lote, std::strerror(erro)); }
