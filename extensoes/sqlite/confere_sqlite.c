@@ -170,7 +170,7 @@ static void sql_regiao_cpf(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 }
 
 /* gera_*'s arguments: a seed, an INTEGER not below 0, and perhaps a second
-   INTEGER, into `valores` (the second 0 when it is not given). When one is
+   INTEGER, into `valores` (the second left as it is when not given). When one is
    NULL the answer is NULL, and when one is not an INTEGER, or the seed is
    negative, an error that says what it must be; both given here, and 0
    returned. */
@@ -178,7 +178,6 @@ static int le_inteiros(sqlite3_context *ctx, int argc, sqlite3_value **argv,
                        const char *erro_semente, const char *erro_outro,
                        sqlite3_int64 valores[2]) {
   int k;
-  valores[1] = 0;
   for (k = 0; k < argc; ++k) {
     const int tipo = sqlite3_value_type(argv[k]);
     if (tipo == SQLITE_NULL) {
@@ -197,7 +196,7 @@ static int le_inteiros(sqlite3_context *ctx, int argc, sqlite3_value **argv,
 /* gera_cpf(semente) and gera_cpf(semente, regiao), both INTEGERs. A region
    outside 0 to 10 gives NULL, as the C function answers 0. */
 static void sql_gera_cpf(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
-  sqlite3_int64 v[2];
+  sqlite3_int64 v[2] = {0, 0};
   char saida[12];
   if (!le_inteiros(ctx, argc, argv, "gera_cpf(): a semente deve ser um INTEGER nao negativo",
                    "gera_cpf(): a regiao e um INTEGER, de 0 a 10", v))
@@ -217,7 +216,7 @@ static void sql_gera_cpf(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
    alfanumerico 0 (the default) for a root of digits, any other value for
    one with a letter. */
 static void sql_gera_cnpj(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
-  sqlite3_int64 v[2];
+  sqlite3_int64 v[2] = {0, 0};
   char saida[15];
   int alfanumerico;
   if (!le_inteiros(ctx, argc, argv, "gera_cnpj(): a semente deve ser um INTEGER nao negativo",
