@@ -161,6 +161,12 @@ namespace leitor_detalhe {
 // valid so. Out of line: most records are valid and come to none of it.
 bool revisa(leitor &l, registro &r);
 
+// A short record judged where it lies, [de, de + n), on the current line.
+inline registro em_lugar(const leitor &l, const char *de, std::size_t n, int motivo, int tipo) {
+  return registro{l.linha, de, n, false, motivo, tipo,
+                  motivo == CONFERE_POUCOS_DIGITOS && so_brancos(de, n)};
+}
+
 template <typename Trata>
 void entrega(leitor &l, registro r, Trata &trata) {
   if ((l.pula || r.motivo != CONFERE_VALIDO || l.regras.zeros) && !revisa(l, r)) return;
@@ -232,7 +238,7 @@ void linhas(leitor &l, const char *de, const char *ate, Trata &trata) {
       int motivo = 0;
       int tipo = 0;
       if (julga_linha(l.regras.tipo, de, n, motivo, tipo)) {
-        entrega(l, registro{l.linha, de, n, false, motivo, tipo}, trata);
+        entrega(l, em_lugar(l, de, n, motivo, tipo), trata);
         ++l.linha;
         de = lf + 1;
         continue;
@@ -243,10 +249,7 @@ void linhas(leitor &l, const char *de, const char *ate, Trata &trata) {
       alignas(bloco) char cpf[bloco];
       int motivo = 0;
       if (n < bloco && julga_curta(de, n, cpf, motivo)) {
-        entrega(l,
-                registro{l.linha, de, n, false, motivo, CONFERE_CPF,
-                         motivo == CONFERE_POUCOS_DIGITOS && so_brancos(de, n)},
-                trata);
+        entrega(l, em_lugar(l, de, n, motivo, CONFERE_CPF), trata);
         ++l.linha;
         de = lf + 1;
         continue;
@@ -270,10 +273,7 @@ bool campo_curto(leitor &l, const char *de, const char *p, const char *ate, Trat
   alignas(bloco) char cpf[bloco];
   int motivo = 0;
   if (!julga_curta(de, n, cpf, motivo)) return false;
-  entrega(l,
-          registro{l.linha, de, n, false, motivo, CONFERE_CPF,
-                   motivo == CONFERE_POUCOS_DIGITOS && so_brancos(de, n)},
-          trata);
+  entrega(l, em_lugar(l, de, n, motivo, CONFERE_CPF), trata);
   return true;
 }
 

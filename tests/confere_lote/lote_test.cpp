@@ -941,6 +941,19 @@ TEST_F(Lote, PulaVazios) {
        1,
        "registros: 3\nvalido: 2\npoucos_digitos: 1\nmuitos_digitos: 0\ndigitos_iguais: 0\n"
        "primeiro_digito: 0\nsegundo_digito: 0\nvazios_pulados: 4\n"},
+      // The same skipped whatever the kind of number.
+      {__LINE__,
+       {{"w.txt", "\n11222333000181\n \t\n12345678909\r\n\r\n"}},
+       {"--pula-vazios", "--tipo", "cnpj", "w.txt"},
+       "",
+       "w.txt:4: poucos_digitos: 12345678909\n",
+       1},
+      {__LINE__,
+       {{"w.txt", "\n11222333000181\n \t\n12345678909\r\n\r\n"}},
+       {"--pula-vazios", "--tipo", "ambos", "w.txt"},
+       "",
+       "",
+       0},
       // Without it, as before.
       {__LINE__,
        {linhas},
