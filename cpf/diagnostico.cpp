@@ -3,9 +3,9 @@
 
 #include "confere_digitos/diagnostico.h"
 
-#include "cpf_interno.h"
-
 #include <cstddef>
+
+#include "cpf_interno.h"
 
 const char *nome_diagnostico(int diagnostico) {
   // In the order of the constants' values, not of the rules.

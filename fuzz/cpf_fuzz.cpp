@@ -11,9 +11,9 @@
 #include <cstring>
 #include <string>
 
+#include "cnpj_referencia.h"
 #include "confere_digitos/cnpj.h"
 #include "confere_digitos/cpf.h"
-#include "cnpj_referencia.h"
 #include "confirma.h"
 #include "cpf_formas.h"
 #include "pontuado.h"
@@ -181,7 +181,7 @@ void confere_cnpjs(const char *texto, const std::uint8_t *dados, std::size_t tam
     confirma(dv.bytes[0] - '0' == dv_referencia(c, 12) &&
              dv.bytes[1] - '0' == dv_referencia(c + dv.bytes[0], 13));
   const int tipo = tipo_documento(texto);
-  confirma(tipo == (confere_digitos(texto) == 1 ? CONFERE_CPF
+  confirma(tipo == (confere_digitos(texto) == 1     ? CONFERE_CPF
                     : diagnostico == CONFERE_VALIDO ? CONFERE_CNPJ
                                                     : 0));
 

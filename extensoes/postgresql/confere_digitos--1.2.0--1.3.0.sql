@@ -208,7 +208,7 @@ COMMENT ON FUNCTION mascara_cpf(cpf) IS 'the number as ***.ddd.ddd-**';
 COMMENT ON FUNCTION regiao_cpf(cpf) IS 'the states of the fiscal region that first issued the number';
 COMMENT ON FUNCTION gera_cpf(bigint) IS 'a valid CPF made from the seed alone, for tests';
 COMMENT ON FUNCTION gera_cpf(bigint, integer) IS
-  'a valid CPF of the fiscal region (1 to 10) made from the seed alone, for tests; NULL for another region';
+  'a valid CPF made from the seed alone, for tests: of any fiscal region for 0, of that region for 1 to 10; NULL for another value';
 COMMENT ON FUNCTION cpf(bigint) IS 'the digits of the integer, zeros before them up to eleven, as a cpf';
 COMMENT ON AGGREGATE min(cpf) IS 'the smallest number';
 COMMENT ON AGGREGATE max(cpf) IS 'the largest number';

@@ -180,8 +180,7 @@ Datum confere_digitos_texto(PG_FUNCTION_ARGS) {
 PG_FUNCTION_INFO_V1(diagnostica_cpf_texto);
 Datum diagnostica_cpf_texto(PG_FUNCTION_ARGS) {
   char curto[CURTO];
-  PG_RETURN_TEXT_P(
-      cstring_to_text(nome_diagnostico(diagnostica_cpf(texto_c(PG_GETARG_TEXT_PP(0), curto)))));
+  PG_RETURN_TEXT_P(cstring_to_text(palavra(diagnostica_cpf(texto_c(PG_GETARG_TEXT_PP(0), curto)))));
 }
 
 /* The functions that write a text: NULL where the C function answers 0. */
@@ -409,7 +408,7 @@ static Datum gera_c(FunctionCallInfo fcinfo, bool alfanumerico) {
     ereport(ERROR, (errcode(ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE),
                     errmsg("gera_cnpj: semente negativa: " INT64_FORMAT, semente)));
   gera_cnpj((unsigned long)(semente % (int64)(alfanumerico ? CONFERE_RAIZES_CNPJ_ALFANUMERICAS
-                                                             : CONFERE_RAIZES_CNPJ)),
+                                                           : CONFERE_RAIZES_CNPJ)),
             alfanumerico, saida);
   PG_RETURN_INT64(valor_cnpj(saida));
 }

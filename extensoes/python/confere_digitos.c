@@ -15,6 +15,7 @@
 
 #include "confere_digitos/cnpj.h"
 #include "confere_digitos/cpf.h"
+#include "cpf_interno.h"
 
 #ifndef CONFERE_VERSAO
 #error "CONFERE_VERSAO: the project's version, given by the build"
@@ -152,7 +153,8 @@ static int le_float(const struct funcao *f, Py_ssize_t posicao, PyObject *x, str
   PyObject *i;
   const double d = PyFloat_AS_DOUBLE(x);
   if (isnan(d)) return 0;
-  if (!isfinite(d) || d != floor(d)) return erro_valor(f, posicao, "um float com fracao", x);
+  if (!isfinite(d)) return erro_valor(f, posicao, "um float infinito", x);
+  if (d != floor(d)) return erro_valor(f, posicao, "um float com fracao", x);
   if (d < 0) return erro_valor(f, posicao, "um numero negativo", x);
   if (d < 1e19) {
     escreve_inteiro(f, l, (unsigned long long)d);
@@ -207,8 +209,7 @@ static int le_valor(const struct funcao *f, Py_ssize_t posicao, PyObject *x, str
 
 /* The words of diagnostico.h's answers, made once: a column of a million
    answers holds a million references to seven strings. */
-#define DIAGNOSTICOS 7
-static PyObject *palavras[DIAGNOSTICOS];
+static PyObject *palavras[CONFERE_MOTIVOS];
 
 static PyObject *palavra(int diagnostico) {
   PyObject *p = palavras[diagnostico];
@@ -356,7 +357,8 @@ static PyObject *py_tipo_documento(PyObject *m, PyObject *x) {
 
 /* A seed: a non-negative int, taken modulo `bases` here, where Python's int
    has room for any seed, so that the C function gets one it takes as is. */
-static int le_semente(const char *nome, PyObject *x, unsigned long bases, unsigned long *semente) {
+static int le_semente(const char *nome, PyObject *x, unsigned long long bases,
+                      unsigned long *semente) {
   PyObject *n;
   PyObject *divisor;
   PyObject *resto;
@@ -374,7 +376,7 @@ static int le_semente(const char *nome, PyObject *x, unsigned long bases, unsign
     Py_DECREF(n);
     return -1;
   }
-  divisor = PyLong_FromUnsignedLong(bases);
+  divisor = PyLong_FromUnsignedLongLong(bases);
   resto = divisor == NULL ? NULL : PyNumber_Remainder(n, divisor);
   Py_DECREF(n);
   Py_XDECREF(divisor);
@@ -394,7 +396,9 @@ static PyObject *py_gera_cpf(PyObject *m, PyObject *args, PyObject *kw) {
   if (!PyArg_ParseTupleAndKeywords(args, kw, "O|i:gera_cpf", nomes, &semente, &regiao)) return NULL;
   if (regiao < 0 || regiao > 10)
     return PyErr_Format(PyExc_ValueError, "gera_cpf(): a regiao vai de 0 a 10, nao %d", regiao);
-  if (le_semente("gera_cpf", semente, regiao == 0 ? 999999990UL : 99999999UL, &s) < 0) return NULL;
+  if (le_semente("gera_cpf", semente, regiao == 0 ? CONFERE_BASES_CPF : CONFERE_BASES_REGIAO, &s) <
+      0)
+    return NULL;
   gera_cpf(s, regiao, saida);
   return PyUnicode_FromString(saida);
 }
@@ -408,7 +412,8 @@ static PyObject *py_gera_cnpj(PyObject *m, PyObject *args, PyObject *kw) {
   (void)m;
   if (!PyArg_ParseTupleAndKeywords(args, kw, "O|p:gera_cnpj", nomes, &semente, &alfanumerico))
     return NULL;
-  if (le_semente("gera_cnpj", semente, alfanumerico ? 4294967296UL : 100000000UL, &s) < 0)
+  if (le_semente("gera_cnpj", semente,
+                 alfanumerico ? CONFERE_RAIZES_CNPJ_ALFANUMERICAS : CONFERE_RAIZES_CNPJ, &s) < 0)
     return NULL;
   gera_cnpj(s, alfanumerico, saida);
   return PyUnicode_FromString(saida);
@@ -804,7 +809,7 @@ static struct PyModuleDef modulo = {
 PyMODINIT_FUNC PyInit_confere_digitos(void) {
   int d;
   PyObject *m;
-  for (d = 0; d < DIAGNOSTICOS; ++d) {
+  for (d = 0; d < CONFERE_MOTIVOS; ++d) {
     if (palavras[d] != NULL) continue;
     palavras[d] = PyUnicode_InternFromString(nome_diagnostico(d));
     if (palavras[d] == NULL) return NULL;

@@ -1,14 +1,14 @@
 /* The check in SQL: every function of the check's headers, for the CPF and
-   the CNPJ, as an SQLite function, loaded as an extension. All are deterministic and innocuous,
-   so that they may stand in CHECK constraints, generated columns and index
-   expressions, even with trusted_schema off.
+   the CNPJ, as an SQLite function, loaded as an extension. All are
+   deterministic and innocuous, so that they may stand in CHECK constraints,
+   generated columns and index expressions, even with trusted_schema off.
 
    An argument is a number as a text, or as an INTEGER, which lost its
    leading zeros when it was stored: its digits are read left-padded with
    zeros to eleven for a CPF, fourteen for a CNPJ (nine and twelve, a base,
    for calcula_digitos and calcula_digitos_cnpj; for tipo_documento eleven
-   when it has at most eleven digits, fourteen otherwise). NULL gives NULL. A REAL or a BLOB is
-   refused with an error rather than guessed at. */
+   when it has at most eleven digits, fourteen otherwise). NULL gives NULL.
+   A REAL or a BLOB is refused with an error rather than guessed at. */
 #include <sqlite3ext.h>
 #include <string.h>
 
@@ -68,7 +68,8 @@ static const char *le_texto(sqlite3_context *ctx, sqlite3_value *valor,
       n /= 10;
       ++digitos;
     } while (n > 0);
-    for (const int largura = largura_de(f->largura, digitos); digitos < largura; ++digitos) *--p = '0';
+    for (const int largura = largura_de(f->largura, digitos); digitos < largura; ++digitos)
+      *--p = '0';
     return p;
   }
   {
@@ -175,8 +176,7 @@ static void sql_regiao_cpf(sqlite3_context *ctx, int argc, sqlite3_value **argv)
    negative, an error that says what it must be; both given here, and 0
    returned. */
 static int le_inteiros(sqlite3_context *ctx, int argc, sqlite3_value **argv,
-                       const char *erro_semente, const char *erro_outro,
-                       sqlite3_int64 valores[2]) {
+                       const char *erro_semente, const char *erro_outro, sqlite3_int64 valores[2]) {
   int k;
   for (k = 0; k < argc; ++k) {
     const int tipo = sqlite3_value_type(argv[k]);
@@ -213,16 +213,21 @@ static void sql_gera_cpf(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
 }
 
 /* gera_cnpj(semente) and gera_cnpj(semente, alfanumerico), both INTEGERs;
-   alfanumerico 0 (the default) for a root of digits, any other value for
-   one with a letter. */
+   alfanumerico 0 (the default) for a root of digits, 1 for one with a
+   letter. */
 static void sql_gera_cnpj(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
+  static const char erro_alfanumerico[] = "gera_cnpj(): alfanumerico deve ser um INTEGER, 0 ou 1";
   sqlite3_int64 v[2] = {0, 0};
   char saida[15];
   int alfanumerico;
   if (!le_inteiros(ctx, argc, argv, "gera_cnpj(): a semente deve ser um INTEGER nao negativo",
-                   "gera_cnpj(): alfanumerico deve ser um INTEGER, 0 ou 1", v))
+                   erro_alfanumerico, v))
     return;
-  alfanumerico = v[1] != 0;
+  if (v[1] != 0 && v[1] != 1) {
+    sqlite3_result_error(ctx, erro_alfanumerico, -1);
+    return;
+  }
+  alfanumerico = (int)v[1];
   /* Taken modulo the count of roots here, on 64 bits, as for gera_cpf. */
   v[0] %= alfanumerico ? (sqlite3_int64)CONFERE_RAIZES_CNPJ_ALFANUMERICAS
                        : (sqlite3_int64)CONFERE_RAIZES_CNPJ;

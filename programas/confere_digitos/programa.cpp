@@ -1,7 +1,5 @@
 #include "programa.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include "avisos.h"

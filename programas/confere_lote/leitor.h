@@ -163,8 +163,8 @@ bool revisa(leitor &l, registro &r);
 
 // A short record judged where it lies, [de, de + n), on the current line.
 inline registro em_lugar(const leitor &l, const char *de, std::size_t n, int motivo, int tipo) {
-  return registro{l.linha, de, n, false, motivo, tipo,
-                  motivo == CONFERE_POUCOS_DIGITOS && so_brancos(de, n)};
+  return registro{
+      l.linha, de, n, false, motivo, tipo, motivo == CONFERE_POUCOS_DIGITOS && so_brancos(de, n)};
 }
 
 template <typename Trata>

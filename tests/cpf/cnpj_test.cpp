@@ -233,7 +233,8 @@ TEST(GeraCnpj, GivesAMillionDifferentValidNumbersOfEachKind) {
       raizes.emplace_back(numero, 8);
     }
     std::sort(raizes.begin(), raizes.end());
-    EXPECT_EQ(std::adjacent_find(raizes.begin(), raizes.end()), raizes.end()) << "two seeds, one root";
+    EXPECT_EQ(std::adjacent_find(raizes.begin(), raizes.end()), raizes.end())
+        << "two seeds, one root";
     const int media = static_cast<int>(quantos) / simbolos;
     for (std::size_t k = 0; k < 8; ++k)
       for (int s = 0; s < simbolos; ++s)

@@ -249,7 +249,6 @@ TEST(ConfereDigitos, JudgesGeneratedTexts) {
 
 // ---- The header's other functions ----
 
-
 TEST(CalculaDigitos, GivesTheCheckDigitsOfNineDigits) {
   struct CasoBase {
     int line;

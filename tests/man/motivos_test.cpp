@@ -1,6 +1,6 @@
 // The man pages' tables of reasons in the library's words: each page that
-// lists them names every reason of a CPF as nome_diagnostico does, on a line
-// of its own (.B or .BR), so that a word changed on either side fails here.
+// lists them names every reason as nome_diagnostico does, on a line of its
+// own (.B or .BR), so that a word changed on either side fails here.
 
 #include <gtest/gtest.h>
 
@@ -14,12 +14,21 @@
 namespace {
 
 TEST(Paginas, NameTheReasonsAsTheLibraryDoes) {
-  for (const char *pagina : {"confere_lote.1", "confere_digitos.3", "confere_digitos.7"}) {
+  // The pages of the CPF alone name its reasons; those of the CNPJ as well
+  // the letter in a check digit's place.
+  struct Pagina {
+    const char *nome;
+    int ultimo;
+  };
+  const Pagina paginas[] = {{"confere_digitos.3", CONFERE_SEGUNDO_DIGITO},
+                            {"confere_digitos.7", CONFERE_LETRA_NO_VERIFICADOR},
+                            {"confere_lote.1", CONFERE_LETRA_NO_VERIFICADOR}};
+  for (const auto &[pagina, ultimo] : paginas) {
     std::ifstream arquivo(std::string(PAGINAS) + "/" + pagina);
     ASSERT_TRUE(arquivo) << pagina;
     std::vector<std::string> linhas;
     for (std::string linha; std::getline(arquivo, linha);) linhas.push_back(linha);
-    for (int m = CONFERE_VALIDO; m <= CONFERE_SEGUNDO_DIGITO; ++m) {
+    for (int m = CONFERE_VALIDO; m <= ultimo; ++m) {
       const std::string nome = nome_diagnostico(m);
       SCOPED_TRACE(testing::Message() << pagina << ": " << nome);
       // ".B nome", or ".BR nome" and what follows it (a comma, a period).

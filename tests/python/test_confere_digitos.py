@@ -163,7 +163,7 @@ def test_nulo_no_meio_do_texto_e_saltado():
     (bytearray(b"12345678909"), TypeError, "nao bytearray"),
     (True, TypeError, "nao bool"),
     (1.5, ValueError, "confere_cpf(): um float com fracao: 1.5"),
-    (float("inf"), ValueError, "um float com fracao: inf"),
+    (float("inf"), ValueError, "um float infinito: inf"),
     (-191, ValueError, "confere_cpf(): um numero negativo: -191"),
     (-191.0, ValueError, "um numero negativo: -191.0"),
 ])

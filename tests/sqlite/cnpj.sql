@@ -45,4 +45,5 @@ EXPLAIN QUERY PLAN SELECT cnpj FROM empresas WHERE compacta_cnpj(cnpj) = '112223
 SELECT confere_cnpj(11222333000181.0);
 SELECT tipo_documento(-1);
 SELECT gera_cnpj(1, 'sim');
+SELECT gera_cnpj(1, 2);
 SELECT 'the end';

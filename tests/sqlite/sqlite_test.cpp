@@ -138,7 +138,8 @@ TEST_F(Extensao, TakesNullIntegersAndNothingElse) {
       {__LINE__, "SELECT regiao_cpf(x'3132')", nullptr,
        "regiao_cpf(): o numero deve ser um texto ou um INTEGER nao negativo, nao um BLOB"},
       {__LINE__, "SELECT compacta_cpf(-12345678909)", nullptr,
-       "compacta_cpf(): o numero deve ser um texto ou um INTEGER nao negativo, nao um INTEGER negativo"},
+       "compacta_cpf(): o numero deve ser um texto ou um INTEGER nao negativo, nao um INTEGER "
+       "negativo"},
       {__LINE__, "SELECT gera_cpf(1.0)", nullptr,
        "gera_cpf(): a semente deve ser um INTEGER nao negativo"},
       {__LINE__, "SELECT gera_cpf(-1)", nullptr,

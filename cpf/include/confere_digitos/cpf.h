@@ -43,7 +43,6 @@ int compacta_cpf(const char *cpfaux, char saida[12]);
      formata_cpf("12345678909", s) == 1, s = "123.456.789-09" */
 int formata_cpf(const char *cpfaux, char saida[15]);
 
-
 /* Why `cpfaux` is or is not a valid number: one of the constants of
    diagnostico.h, never CONFERE_LETRA_NO_VERIFICADOR.
    confere_digitos(t) is 1 exactly when diagnostica_cpf(t) is CONFERE_VALIDO.

@@ -11,14 +11,14 @@ extern "C" {
    in this order. A CPF is eleven digits; a CNPJ is fourteen characters,
    letters or digits, the last two of them digits. */
 enum confere_diagnostico {
-  CONFERE_VALIDO = 0,              /* a valid number */
-  CONFERE_POUCOS_DIGITOS = 1,      /* fewer characters than the number has */
-  CONFERE_MUITOS_DIGITOS = 2,      /* more characters than the number has */
-  CONFERE_DIGITOS_IGUAIS = 3,      /* all its characters the same */
+  CONFERE_VALIDO = 0,               /* a valid number */
+  CONFERE_POUCOS_DIGITOS = 1,       /* fewer characters than the number has */
+  CONFERE_MUITOS_DIGITOS = 2,       /* more characters than the number has */
+  CONFERE_DIGITOS_IGUAIS = 3,       /* all its characters the same */
   CONFERE_LETRA_NO_VERIFICADOR = 6, /* a CNPJ with a letter where a check
                                        digit must be */
-  CONFERE_PRIMEIRO_DIGITO = 4,     /* the first check digit is wrong */
-  CONFERE_SEGUNDO_DIGITO = 5       /* the first is right, the second wrong */
+  CONFERE_PRIMEIRO_DIGITO = 4,      /* the first check digit is wrong */
+  CONFERE_SEGUNDO_DIGITO = 5        /* the first is right, the second wrong */
 };
 
 /* The word that names `diagnostico`, one of the constants above, as the
