@@ -235,10 +235,10 @@ TEST(GeraCnpj, GivesAMillionDifferentValidNumbersOfEachKind) {
     std::sort(raizes.begin(), raizes.end());
     EXPECT_EQ(std::adjacent_find(raizes.begin(), raizes.end()), raizes.end())
         << "two seeds, one root";
-    const int media = static_cast<int>(quantos) / simbolos;
+    const double media = static_cast<double>(quantos) / simbolos;
     for (std::size_t k = 0; k < 8; ++k)
       for (int s = 0; s < simbolos; ++s)
-        EXPECT_NEAR(vezes[k][static_cast<std::size_t>(s)], media, media / 20)
+        EXPECT_NEAR(vezes[k][static_cast<std::size_t>(s)], media, media * 0.05)
             << "position " << k << ", character " << s;
   }
 }
