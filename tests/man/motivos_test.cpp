@@ -23,12 +23,13 @@ TEST(Paginas, NameTheReasonsAsTheLibraryDoes) {
   const Pagina paginas[] = {{"confere_digitos.3", CONFERE_SEGUNDO_DIGITO},
                             {"confere_digitos.7", CONFERE_LETRA_NO_VERIFICADOR},
                             {"confere_lote.1", CONFERE_LETRA_NO_VERIFICADOR}};
-  for (const auto &[pagina, ultimo] : paginas) {
+  for (const Pagina &p : paginas) {
+    const char *const pagina = p.nome;
     std::ifstream arquivo(std::string(PAGINAS) + "/" + pagina);
     ASSERT_TRUE(arquivo) << pagina;
     std::vector<std::string> linhas;
     for (std::string linha; std::getline(arquivo, linha);) linhas.push_back(linha);
-    for (int m = CONFERE_VALIDO; m <= ultimo; ++m) {
+    for (int m = CONFERE_VALIDO; m <= p.ultimo; ++m) {
       const std::string nome = nome_diagnostico(m);
       SCOPED_TRACE(testing::Message() << pagina << ": " << nome);
       // ".B nome", or ".BR nome" and what follows it (a comma, a period).
