@@ -43,34 +43,34 @@ void poe_utf8(std::string &s, std::uint32_t c) {
   }
 }
 
-// The whole input as text: UTF-8's mark dropped, UTF-16 after its mark
-// decoded (half a pair, or an odd last byte, U+FFFD); then every line end a
-// LF: CR LF's CR goes, a lone CR becomes one.
-std::string texto_de(const std::string &b) {
+// UTF-16 after its mark, from b[2] on, as UTF-8: half a pair, or an odd
+// last byte, U+FFFD.
+std::string de_utf16(const std::string &b, bool le) {
   std::string s;
-  const auto u = [&](std::size_t i) { return static_cast<std::uint8_t>(b[i]); };
-  const bool le = b.size() >= 2 && u(0) == 0xFF && u(1) == 0xFE;
-  const bool be = b.size() >= 2 && u(0) == 0xFE && u(1) == 0xFF;
-  if (le || be) {
-    std::uint32_t alto = 0;
-    std::size_t i = 2;
-    for (; i + 1 < b.size(); i += 2) {
-      const std::uint32_t c = le ? u(i) | u(i + 1) << 8 : u(i) << 8 | u(i + 1);
-      const bool baixo = c >= 0xDC00 && c <= 0xDFFF;
-      if (alto != 0 && baixo) {
-        poe_utf8(s, 0x10000 + ((alto - 0xD800) << 10) + (c - 0xDC00));
-        alto = 0;
-        continue;
-      }
-      if (alto != 0) poe_utf8(s, 0xFFFD);
-      alto = c >= 0xD800 && c <= 0xDBFF ? c : 0;
-      if (alto == 0) poe_utf8(s, baixo ? 0xFFFD : c);
+  const auto u = [&](std::size_t i) {
+    return static_cast<std::uint32_t>(static_cast<std::uint8_t>(b[i]));
+  };
+  std::uint32_t alto = 0;
+  std::size_t i = 2;
+  for (; i + 1 < b.size(); i += 2) {
+    const std::uint32_t c = le ? u(i) | u(i + 1) << 8 : u(i) << 8 | u(i + 1);
+    const bool baixo = c >= 0xDC00 && c <= 0xDFFF;
+    if (alto != 0 && baixo) {
+      poe_utf8(s, 0x10000 + ((alto - 0xD800) << 10) + (c - 0xDC00));
+      alto = 0;
+      continue;
     }
     if (alto != 0) poe_utf8(s, 0xFFFD);
-    if (i < b.size()) poe_utf8(s, 0xFFFD);
-  } else {
-    s = b.compare(0, 3, "\xef\xbb\xbf") == 0 ? b.substr(3) : b;
+    alto = c >= 0xD800 && c <= 0xDBFF ? c : 0;
+    if (alto == 0) poe_utf8(s, baixo ? 0xFFFD : c);
   }
+  if (alto != 0) poe_utf8(s, 0xFFFD);
+  if (i < b.size()) poe_utf8(s, 0xFFFD);
+  return s;
+}
+
+// Every line end a LF: CR LF's CR goes, a lone CR becomes one.
+std::string lf_apenas(const std::string &s) {
   std::string linhas;
   for (std::size_t i = 0; i < s.size(); ++i)
     if (s[i] != '\r')
@@ -78,6 +78,18 @@ std::string texto_de(const std::string &b) {
     else if (i + 1 == s.size() || s[i + 1] != '\n')
       linhas += '\n';
   return linhas;
+}
+
+// The whole input as text: UTF-8's mark dropped, UTF-16 after its mark
+// decoded; then every line end a LF.
+std::string texto_de(const std::string &b) {
+  const auto marca = [&](unsigned char x, unsigned char y) {
+    return b.size() >= 2 && static_cast<unsigned char>(b[0]) == x &&
+           static_cast<unsigned char>(b[1]) == y;
+  };
+  if (marca(0xFF, 0xFE)) return lf_apenas(de_utf16(b, true));
+  if (marca(0xFE, 0xFF)) return lf_apenas(de_utf16(b, false));
+  return lf_apenas(b.compare(0, 3, "\xef\xbb\xbf") == 0 ? b.substr(3) : b);
 }
 
 // The verdict on a whole text, as --zeros reads it when asked: blanks,
