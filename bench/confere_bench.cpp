@@ -166,8 +166,12 @@ BENCHMARK(sobre_os_textos<diagnostica_cpf>)->Name("diagnostica_cpf/1000_textos")
 // Twelve characters, digits alone or with letters.
 std::string base_ao_acaso(std::mt19937 &sorteio, bool letras) {
   static const char simbolos[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  const unsigned quantos = letras ? 36 : 10;
   std::string b;
-  for (int i = 0; i < 12; ++i) b += simbolos[sorteio() % (letras ? 36 : 10)];
+  for (int i = 0; i < 12; ++i) {
+    const auto sorteado = static_cast<unsigned>(sorteio());
+    b += simbolos[sorteado % quantos];
+  }
   return b;
 }
 
