@@ -81,6 +81,18 @@ foreach(componente IN LISTS componentes)
           COMPONENT ${componente} EXCLUDE_FROM_ALL)
 endforeach()
 
+# The dialogue program is built with the presets' -D_FORTIFY_SOURCE=2, but
+# no call of it has a size the compiler knows (its messages are written as
+# they are, its copies go into buffers its caller gives), so none becomes a
+# checked call, which lintian takes for no fortification at all.
+set(sobrescritas_programa ${PROJECT_BINARY_DIR}/debian/${pacote_programa})
+file(CONFIGURE OUTPUT ${sobrescritas_programa} CONTENT "\
+# Built with -D_FORTIFY_SOURCE=2; no call has a size known when compiled.
+${pacote_programa}: hardening-no-fortify-functions [usr/bin/confere_digitos]
+")
+install(FILES ${sobrescritas_programa} DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
+        COMPONENT programa EXCLUDE_FROM_ALL)
+
 # The extension's module lives where the server looks for modules,
 # /usr/lib/postgresql/15/lib, as every extension's package has it: its
 # repeated `lib` is the server's, not ours to change.
