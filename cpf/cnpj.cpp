@@ -23,11 +23,9 @@ struct Valores {
 };
 constexpr Valores faz_valores() {
   Valores t{};
-  for (int c = 0; c < 256; ++c) t.v[c] = nenhum;
-  for (int c = '0'; c <= '9'; ++c) t.v[c] = static_cast<unsigned char>(c - '0');
-  for (int c = 'A'; c <= 'Z'; ++c) {
-    t.v[c] = static_cast<unsigned char>(c - '0');
-    t.v[c - 'A' + 'a'] = static_cast<unsigned char>(c - '0');
+  for (int c = 0; c < 256; ++c) {
+    const char caractere = caractere_cnpj(static_cast<char>(c));
+    t.v[c] = caractere == '\0' ? nenhum : static_cast<unsigned char>(caractere - '0');
   }
   return t;
 }

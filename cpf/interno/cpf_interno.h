@@ -9,6 +9,8 @@
 #include <stddef.h>
 #include <string.h>
 
+#include "confere_digitos/cnpj.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -47,6 +49,28 @@ int diagnostica_digitos(const char *primeiros, unsigned long long quantos);
    with a letter (gera_cnpj takes the seed modulo the count of its kind). */
 #define CONFERE_RAIZES_CNPJ 100000000ULL
 #define CONFERE_RAIZES_CNPJ_ALFANUMERICAS 4294967296ULL
+
+/* What C++ may evaluate when it compiles, and C at run time. */
+#ifdef __cplusplus
+#define CONFERE_CONSTEXPR constexpr
+#else
+#define CONFERE_CONSTEXPR
+#endif
+
+/* The byte `c` as a CNPJ's character: a digit as it is, an ASCII letter
+   uppercase; 0 for a byte that is none, which the check skips. */
+static inline CONFERE_CONSTEXPR char caractere_cnpj(char c) {
+  return (c >= '0' && c <= '9')                       ? c
+         : ((c & ~0x20) >= 'A' && (c & ~0x20) <= 'Z') ? (char)(c & ~0x20)
+                                                      : '\0';
+}
+
+/* The name of what tipo_documento answers, as the extensions, the Python
+   module and confere_lote's JSON give it: "cpf" or "cnpj"; a null pointer
+   for 0, neither. */
+static inline const char *nome_do_tipo(int tipo) {
+  return tipo == CONFERE_CPF ? "cpf" : tipo == CONFERE_CNPJ ? "cnpj" : NULL;
+}
 
 /* diagnostica_cnpj's answer for a text whose characters (letters and
    digits) are `quantos`, the first of them (at most

@@ -371,14 +371,9 @@ ESCREVE(calcula_digitos_cnpj_texto, calcula_digitos_cnpj, 3)
 PG_FUNCTION_INFO_V1(tipo_documento_texto);
 Datum tipo_documento_texto(PG_FUNCTION_ARGS) {
   char curto[CURTO];
-  switch (tipo_documento(texto_c(PG_GETARG_TEXT_PP(0), curto))) {
-    case CONFERE_CPF:
-      PG_RETURN_TEXT_P(cstring_to_text("cpf"));
-    case CONFERE_CNPJ:
-      PG_RETURN_TEXT_P(cstring_to_text("cnpj"));
-    default:
-      PG_RETURN_NULL();
-  }
+  const char *nome = nome_do_tipo(tipo_documento(texto_c(PG_GETARG_TEXT_PP(0), curto)));
+  if (nome == NULL) PG_RETURN_NULL();
+  PG_RETURN_TEXT_P(cstring_to_text(nome));
 }
 
 /* ---- The same on a cnpj ---- */

@@ -344,14 +344,13 @@ static PyObject *py_regiao_cpf(PyObject *m, PyObject *x) {
 
 static PyObject *py_tipo_documento(PyObject *m, PyObject *x) {
   struct lido l;
-  int tipo;
+  const char *nome;
   (void)m;
   if (le_valor(&f_tipo_documento, -1, x, &l) < 0) return NULL;
   if (l.texto == NULL) Py_RETURN_NONE;
-  tipo = tipo_documento(l.texto);
+  nome = nome_do_tipo(tipo_documento(l.texto));
   libera(&l);
-  if (tipo == CONFERE_CPF) return PyUnicode_FromString("cpf");
-  if (tipo == CONFERE_CNPJ) return PyUnicode_FromString("cnpj");
+  if (nome != NULL) return PyUnicode_FromString(nome);
   return Py_NewRef(Py_None);
 }
 

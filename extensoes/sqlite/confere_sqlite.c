@@ -130,14 +130,12 @@ static void sql_julga(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
 static void sql_tipo_documento(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
   char numero[TAMANHO_INTEIRO];
   const char *texto = le_texto(ctx, argv[0], numero);
-  int tipo;
+  const char *nome;
   (void)argc;
   if (texto == NULL) return;
-  tipo = tipo_documento(texto);
-  if (tipo == CONFERE_CPF)
-    sqlite3_result_text(ctx, "cpf", -1, SQLITE_STATIC);
-  else if (tipo == CONFERE_CNPJ)
-    sqlite3_result_text(ctx, "cnpj", -1, SQLITE_STATIC);
+  nome = nome_do_tipo(tipo_documento(texto));
+  if (nome != NULL)
+    sqlite3_result_text(ctx, nome, -1, SQLITE_STATIC);
   else
     sqlite3_result_null(ctx);
 }

@@ -24,12 +24,6 @@ void abre_leitor(leitor &l, const regras_leitor &regras) {
 
 namespace {
 
-// The byte as a CNPJ's character, uppercase; 0 when it is none.
-char caractere_cnpj(char c) {
-  if (c >= '0' && c <= '9') return c;
-  const char maiuscula = static_cast<char>(c & ~0x20);
-  return maiuscula >= 'A' && maiuscula <= 'Z' ? maiuscula : '\0';
-}
 
 // Gathers a CNPJ's characters too, where the records may be one.
 void junta_cnpj(leitor &l, const char *de, const char *ate) {

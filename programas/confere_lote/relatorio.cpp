@@ -152,7 +152,7 @@ char *resto_json(const relator &r, const registro &reg, const char *texto, char 
     if (r.tipo == tipo_lote::ambos && reg.motivo != CONFERE_VALIDO)
       p = poe(p, ",\"tipo\":null");
     else
-      p = poe(p, reg.tipo == CONFERE_CNPJ ? ",\"tipo\":\"cnpj\"" : ",\"tipo\":\"cpf\"");
+      p = poe(poe(poe(p, ",\"tipo\":\""), nome_do_tipo(reg.tipo)), "\"");
   }
   p = poe(p, ",\"texto\":\"");
   std::size_t i = 0;
