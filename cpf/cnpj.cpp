@@ -24,8 +24,8 @@ struct Valores {
 constexpr Valores faz_valores() {
   Valores t{};
   for (int c = 0; c < 256; ++c) {
-    const char caractere = caractere_cnpj(static_cast<char>(c));
-    t.v[c] = caractere == '\0' ? nenhum : static_cast<unsigned char>(caractere - '0');
+    const unsigned char ch = caractere_cnpj(static_cast<unsigned char>(c));
+    t.v[c] = ch == 0 ? nenhum : static_cast<unsigned char>(ch - '0');
   }
   return t;
 }

@@ -59,10 +59,10 @@ int diagnostica_digitos(const char *primeiros, unsigned long long quantos);
 
 /* The byte `c` as a CNPJ's character: a digit as it is, an ASCII letter
    uppercase; 0 for a byte that is none, which the check skips. */
-static inline CONFERE_CONSTEXPR char caractere_cnpj(char c) {
-  return (c >= '0' && c <= '9')                       ? c
-         : ((c & ~0x20) >= 'A' && (c & ~0x20) <= 'Z') ? (char)(c & ~0x20)
-                                                      : '\0';
+static inline CONFERE_CONSTEXPR unsigned char caractere_cnpj(unsigned char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ? c
+         : c >= 'a' && c <= 'z'                           ? (unsigned char)(c - ('a' - 'A'))
+                                                          : 0;
 }
 
 /* The name of what tipo_documento answers, as the extensions, the Python

@@ -24,15 +24,14 @@ void abre_leitor(leitor &l, const regras_leitor &regras) {
 
 namespace {
 
-
 // Gathers a CNPJ's characters too, where the records may be one.
 void junta_cnpj(leitor &l, const char *de, const char *ate) {
   if (l.caracteres > caracteres_cnpj) return;  // refused already: too many
   std::uint64_t caracteres = l.caracteres;     // in a register, as in junta
   for (; de != ate; ++de) {
-    const char c = caractere_cnpj(*de);
-    if (c == '\0') continue;
-    if (caracteres < caracteres_cnpj) l.primeiros_cnpj[caracteres] = c;
+    const unsigned char c = caractere_cnpj(static_cast<unsigned char>(*de));
+    if (c == 0) continue;
+    if (caracteres < caracteres_cnpj) l.primeiros_cnpj[caracteres] = static_cast<char>(c);
     ++caracteres;
   }
   l.caracteres = caracteres;
@@ -222,7 +221,7 @@ bool julga_linha(tipo_lote tipos, const char *de, std::size_t n, int &motivo, in
   std::uint64_t caracteres = 0;
   for (std::size_t i = 0; i < n; ++i) {
     digitos += texto[i] >= '0' && texto[i] <= '9' ? 1 : 0;
-    caracteres += caractere_cnpj(texto[i]) != '\0' ? 1 : 0;
+    caracteres += caractere_cnpj(static_cast<unsigned char>(texto[i])) != 0 ? 1 : 0;
   }
   escolhe(diagnostica_cpf(texto), como_cnpj, digitos, caracteres, motivo, tipo);
   return true;
