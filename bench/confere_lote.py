@@ -45,6 +45,16 @@ def digitos(nove):
     return d[9:]
 
 
+def grava_cem_vezes(caminho, linhas):
+    """A file of `linhas` a hundred times over, written apart and then renamed,
+    so that a run stopped halfway leaves none."""
+    bloco = ("\n".join(linhas) + "\n").encode()
+    with open(caminho + ".tmp", "wb") as f:
+        for _ in range(100):
+            f.write(bloco)
+    os.rename(caminho + ".tmp", caminho)
+
+
 def digitos_cnpj(doze):
     """The two check digits of twelve characters, each worth its code less 48."""
     v = [ord(c) - 48 for c in doze]
@@ -70,11 +80,7 @@ def faz_cnpjs():
         if i // 2 % 2:
             s = f"{s[:2]}.{s[2:5]}.{s[5:8]}/{s[8:12]}-{s[12:]}"
         linhas.append(s)
-    bloco = ("\n".join(linhas) + "\n").encode()
-    with open(dez_milhoes_cnpj + ".tmp", "wb") as f:
-        for _ in range(100):
-            f.write(bloco)
-    os.rename(dez_milhoes_cnpj + ".tmp", dez_milhoes_cnpj)
+    grava_cem_vezes(dez_milhoes_cnpj, linhas)
 
 
 def faz_arquivos():
@@ -94,11 +100,7 @@ def faz_arquivos():
             if i // 2 % 2:
                 s = f"{s[:3]}.{s[3:6]}.{s[6:9]}-{s[9:]}"
             linhas.append(s)
-        bloco = ("\n".join(linhas) + "\n").encode()
-        with open(dez_milhoes + ".tmp", "wb") as f:
-            for _ in range(100):
-                f.write(bloco)
-        os.rename(dez_milhoes + ".tmp", dez_milhoes)
+        grava_cem_vezes(dez_milhoes, linhas)
     if not os.path.exists(um_giga):
         with open(um_giga + ".tmp", "wb") as f:
             pedaco = b"123.456.789-09 " * (1 << 16)
@@ -121,11 +123,7 @@ def faz_csvs():
         for i, cpf in enumerate(cpfs):
             nome = f'"Silva, Ana {i}"' if i % 4 == 0 else f"Ana Souza {i}"
             linhas.append(f"{nome},Sao Paulo,{cpf},2026-12-{i % 28 + 1:02},{i % 1000}.{i % 100:02}")
-        bloco = ("\n".join(linhas) + "\n").encode()
-        with open(cinco_colunas + ".tmp", "wb") as f:
-            for _ in range(100):
-                f.write(bloco)
-        os.rename(cinco_colunas + ".tmp", cinco_colunas)
+        grava_cem_vezes(cinco_colunas, linhas)
     if not os.path.exists(utf16_1GiB):
         with open(dez_milhoes, "rb") as f:
             bloco = f.read(1_350_000).decode().replace("\n", "\r\n").encode("utf-16-le")
