@@ -161,6 +161,15 @@ namespace leitor_detalhe {
 // valid so. Out of line: most records are valid and come to none of it.
 bool revisa(leitor &l, registro &r);
 
+// A whole line of `n` bytes judged where it lies, by the fast way of its
+// kind: a CPF's shorter than a block, a CNPJ's or either's of at most
+// max_linha_julgada bytes; false for any other, which is gathered.
+inline bool julga_em_lugar(tipo_lote tipos, const char *de, std::size_t n, int &motivo, int &tipo) {
+  if (tipos != tipo_lote::cpf) return julga_linha(tipos, de, n, motivo, tipo);
+  alignas(bloco) char cpf[bloco];
+  return n < bloco && julga_curta(de, n, cpf, motivo);
+}
+
 // A short record judged where it lies, [de, de + n), on the current line.
 inline registro em_lugar(const leitor &l, const char *de, std::size_t n, int motivo, int tipo) {
   return registro{
@@ -220,7 +229,7 @@ inline const char *especial(const char *de, const char *ate, char separador, jan
 }
 
 // Each line a record. Lines are found with memchr; a line that came whole in
-// this piece and is shorter than a block is judged in place, which is what
+// this piece and is short is judged in place (julga_em_lugar), which is what
 // almost every line of a file of numbers is.
 template <typename Trata>
 void linhas(leitor &l, const char *de, const char *ate, Trata &trata) {
@@ -232,24 +241,13 @@ void linhas(leitor &l, const char *de, const char *ate, Trata &trata) {
       l.aberto = true;
       return;
     }
-    std::size_t n = static_cast<std::size_t>(lf - de);
-    if (!l.aberto && l.regras.tipo != tipo_lote::cpf && n <= max_linha_julgada) {
-      if (n > 0 && de[n - 1] == '\r') --n;
-      int motivo = 0;
-      int tipo = 0;
-      if (julga_linha(l.regras.tipo, de, n, motivo, tipo)) {
-        entrega(l, em_lugar(l, de, n, motivo, tipo), trata);
-        ++l.linha;
-        de = lf + 1;
-        continue;
-      }
-    }
-    if (!l.aberto && n <= bloco && l.regras.tipo == tipo_lote::cpf) {
+    if (!l.aberto) {
+      std::size_t n = static_cast<std::size_t>(lf - de);
       if (n > 0 && de[n - 1] == '\r') --n;  // a CR LF file's lines
-      alignas(bloco) char cpf[bloco];
       int motivo = 0;
-      if (n < bloco && julga_curta(de, n, cpf, motivo)) {
-        entrega(l, em_lugar(l, de, n, motivo, CONFERE_CPF), trata);
+      int tipo = CONFERE_CPF;
+      if (julga_em_lugar(l.regras.tipo, de, n, motivo, tipo)) {
+        entrega(l, em_lugar(l, de, n, motivo, tipo), trata);
         ++l.linha;
         de = lf + 1;
         continue;
