@@ -12,7 +12,7 @@ with open("CMakeLists.txt", encoding="utf-8") as f:
     versao = re.search(r"^project\(confere_digitos VERSION ([0-9.]+)", f.read(), re.M).group(1)
 
 os.makedirs("build/pip", exist_ok=True)
-fontes_cpf = sorted("cpf/" + n for n in os.listdir("cpf") if n.endswith(".cpp"))
+fontes_documentos = sorted("documentos/" + n for n in os.listdir("documentos") if n.endswith(".cpp"))
 
 
 class Compila(build_ext):
@@ -41,8 +41,8 @@ setup(
     ext_modules=[
         Extension(
             "confere_digitos",
-            sources=["extensoes/python/confere_digitos.c"] + fontes_cpf,
-            include_dirs=["cpf/include", "cpf", "cpf/interno"],
+            sources=["extensoes/python/confere_digitos.c"] + fontes_documentos,
+            include_dirs=["documentos/include", "documentos", "documentos/interno"],
             define_macros=[("CONFERE_VERSAO", '"%s"' % versao)],
             language="c++",
         )

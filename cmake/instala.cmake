@@ -64,7 +64,7 @@ install(FILES LICENSE NEWS.md DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT dire
 # ---- The check, for other programs ----
 
 set(pasta_cmake ${CMAKE_INSTALL_LIBDIR}/cmake/confere_digitos)
-install(TARGETS confere_digitos_cpf EXPORT confere_digitos ARCHIVE COMPONENT dev
+install(TARGETS confere_digitos_documentos EXPORT confere_digitos ARCHIVE COMPONENT dev
         FILE_SET HEADERS COMPONENT dev)
 install(EXPORT confere_digitos NAMESPACE confere_digitos:: DESTINATION ${pasta_cmake}
         FILE confere_digitosTargets.cmake COMPONENT dev)

@@ -10,7 +10,7 @@ set(fontes_windows ${programa}/console_windows.cpp ${PROJECT_SOURCE_DIR}/es/es_w
                    ${PROJECT_SOURCE_DIR}/programas/confere_lote/arquivo_windows.cpp
                    ${programa}/tecla_windows.cpp ${testes}/windows/dialogo_windows_test.cpp
                    ${testes}/windows/textos_windows.cpp)
-set(pastas_windows -I${programa} -I${PROJECT_SOURCE_DIR}/es -I${PROJECT_SOURCE_DIR}/cpf -I${PROJECT_SOURCE_DIR}/cpf/interno -I${testes})
+set(pastas_windows -I${programa} -I${PROJECT_SOURCE_DIR}/es -I${PROJECT_SOURCE_DIR}/documentos -I${PROJECT_SOURCE_DIR}/documentos/interno -I${testes})
 # The test's programs are named by the build; any name will do here.
 set(programas_windows -DPROGRAMA="" -DPROGRAMA_PEQUENO="")
 add_custom_target(

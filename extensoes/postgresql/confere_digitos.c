@@ -14,7 +14,7 @@
 #include <confere_digitos/cnpj.h>
 #include <confere_digitos/cpf.h>
 
-#include "cpf_interno.h"
+#include "documentos_interno.h"
 
 PG_MODULE_MAGIC;
 
@@ -371,7 +371,7 @@ ESCREVE(calcula_digitos_cnpj_texto, calcula_digitos_cnpj, 3)
 PG_FUNCTION_INFO_V1(tipo_documento_texto);
 Datum tipo_documento_texto(PG_FUNCTION_ARGS) {
   char curto[CURTO];
-  const char *nome = nome_do_tipo(tipo_documento(texto_c(PG_GETARG_TEXT_PP(0), curto)));
+  const char *nome = nome_do_documento(tipo_documento(texto_c(PG_GETARG_TEXT_PP(0), curto)));
   if (nome == NULL) PG_RETURN_NULL();
   PG_RETURN_TEXT_P(cstring_to_text(nome));
 }

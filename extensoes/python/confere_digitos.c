@@ -15,7 +15,7 @@
 
 #include "confere_digitos/cnpj.h"
 #include "confere_digitos/cpf.h"
-#include "cpf_interno.h"
+#include "documentos_interno.h"
 
 #ifndef CONFERE_VERSAO
 #error "CONFERE_VERSAO: the project's version, given by the build"
@@ -348,7 +348,7 @@ static PyObject *py_tipo_documento(PyObject *m, PyObject *x) {
   (void)m;
   if (le_valor(&f_tipo_documento, -1, x, &l) < 0) return NULL;
   if (l.texto == NULL) Py_RETURN_NONE;
-  nome = nome_do_tipo(tipo_documento(l.texto));
+  nome = nome_do_documento(tipo_documento(l.texto));
   libera(&l);
   if (nome != NULL) return PyUnicode_FromString(nome);
   return Py_NewRef(Py_None);

@@ -14,7 +14,7 @@
 
 #include "confere_digitos/cnpj.h"
 #include "confere_digitos/cpf.h"
-#include "cpf_interno.h"
+#include "documentos_interno.h"
 
 SQLITE_EXTENSION_INIT1
 
@@ -133,7 +133,7 @@ static void sql_tipo_documento(sqlite3_context *ctx, int argc, sqlite3_value **a
   const char *nome;
   (void)argc;
   if (texto == NULL) return;
-  nome = nome_do_tipo(tipo_documento(texto));
+  nome = nome_do_documento(tipo_documento(texto));
   if (nome != NULL)
     sqlite3_result_text(ctx, nome, -1, SQLITE_STATIC);
   else

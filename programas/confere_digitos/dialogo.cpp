@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "confere_digitos/cpf.h"
-#include "cpf_interno.h"
+#include "documentos_interno.h"
 #include "textos.h"
 
 desfecho dialogo(entrada &e, saida &s) {

@@ -29,7 +29,7 @@ void junta_cnpj(leitor &l, const char *de, const char *ate) {
   if (l.caracteres > caracteres_cnpj) return;  // refused already: too many
   std::uint64_t caracteres = l.caracteres;     // in a register, as in junta
   for (; de != ate; ++de) {
-    const unsigned char c = caractere_cnpj(static_cast<unsigned char>(*de));
+    const unsigned char c = caractere_alfanumerico(static_cast<unsigned char>(*de));
     if (c == 0) continue;
     if (caracteres < caracteres_cnpj) l.primeiros_cnpj[caracteres] = static_cast<char>(c);
     ++caracteres;
@@ -54,8 +54,8 @@ void escolhe(int como_cpf, int como_cnpj, std::uint64_t digitos, std::uint64_t c
 }
 
 void julga_ambos(const leitor &l, int &motivo, int &tipo) {
-  escolhe(diagnostica_digitos(l.primeiros, l.digitos),
-          diagnostica_caracteres(l.primeiros_cnpj, l.caracteres), l.digitos, l.caracteres, motivo,
+  escolhe(diagnostica_contados(CONFERE_CPF, l.primeiros, l.digitos),
+          diagnostica_contados(CONFERE_CNPJ, l.primeiros_cnpj, l.caracteres), l.digitos, l.caracteres, motivo,
           tipo);
 }
 
@@ -91,8 +91,8 @@ void le_com_zeros(const regras_leitor &regras, registro &r) {
   char numero[caracteres_cnpj];
   std::memset(numero, '0', precisa - k);
   std::memcpy(numero + (precisa - k), t + primeiro, k);
-  const int motivo = precisa == digitos_cpf ? diagnostica_digitos(numero, precisa)
-                                            : diagnostica_caracteres(numero, precisa);
+  const int motivo = precisa == digitos_cpf ? diagnostica_contados(CONFERE_CPF, numero, precisa)
+                                            : diagnostica_contados(CONFERE_CNPJ, numero, precisa);
   if (regras.zeros)
     r.motivo = motivo;
   else
@@ -153,10 +153,10 @@ registro fecha_registro(leitor &l, std::uint64_t linha) {
   int tipo = CONFERE_CPF;
   switch (l.regras.tipo) {
     case tipo_lote::cpf:
-      motivo = diagnostica_digitos(l.primeiros, l.digitos);
+      motivo = diagnostica_contados(CONFERE_CPF, l.primeiros, l.digitos);
       break;
     case tipo_lote::cnpj:
-      motivo = diagnostica_caracteres(l.primeiros_cnpj, l.caracteres);
+      motivo = diagnostica_contados(CONFERE_CNPJ, l.primeiros_cnpj, l.caracteres);
       tipo = CONFERE_CNPJ;
       break;
     case tipo_lote::ambos:
@@ -221,7 +221,7 @@ bool julga_linha(tipo_lote tipos, const char *de, std::size_t n, int &motivo, in
   std::uint64_t caracteres = 0;
   for (std::size_t i = 0; i < n; ++i) {
     digitos += texto[i] >= '0' && texto[i] <= '9' ? 1 : 0;
-    caracteres += caractere_cnpj(static_cast<unsigned char>(texto[i])) != 0 ? 1 : 0;
+    caracteres += caractere_alfanumerico(static_cast<unsigned char>(texto[i])) != 0 ? 1 : 0;
   }
   escolhe(diagnostica_cpf(texto), como_cnpj, digitos, caracteres, motivo, tipo);
   return true;

@@ -12,7 +12,7 @@
 #include <cstring>
 
 #include "confere_digitos/cnpj.h"
-#include "cpf_interno.h"
+#include "documentos_interno.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>

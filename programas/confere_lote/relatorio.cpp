@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "confere_digitos/cpf.h"
-#include "cpf_interno.h"
+#include "documentos_interno.h"
 
 void mascara(const char *texto, std::size_t n, char *destino) {
   int digito = 0;  // the digits before this byte
@@ -152,7 +152,7 @@ char *resto_json(const relator &r, const registro &reg, const char *texto, char 
     if (r.tipo == tipo_lote::ambos && reg.motivo != CONFERE_VALIDO)
       p = poe(p, ",\"tipo\":null");
     else
-      p = poe(poe(poe(p, ",\"tipo\":\""), nome_do_tipo(reg.tipo)), "\"");
+      p = poe(poe(poe(p, ",\"tipo\":\""), nome_do_documento(reg.tipo)), "\"");
   }
   p = poe(p, ",\"texto\":\"");
   std::size_t i = 0;

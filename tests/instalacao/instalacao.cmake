@@ -50,6 +50,7 @@ if(ETAPA STREQUAL "instala")
       ${INCLUDEDIR}/confere_digitos/cnpj.h
       ${INCLUDEDIR}/confere_digitos/cpf.h
       ${INCLUDEDIR}/confere_digitos/diagnostico.h
+      ${INCLUDEDIR}/confere_digitos/documento.h
       ${LIBDIR}/libconfere_digitos.a
       ${cmake}Config.cmake
       ${cmake}ConfigVersion.cmake

@@ -6,7 +6,7 @@ set(fonte ${PASTA}/fonte)
 set(venv ${PASTA}/venv)
 file(REMOVE_RECURSE ${fonte} ${venv})
 file(MAKE_DIRECTORY ${fonte}/extensoes)
-file(COPY ${PROJETO}/setup.py ${PROJETO}/pyproject.toml ${PROJETO}/CMakeLists.txt ${PROJETO}/cpf
+file(COPY ${PROJETO}/setup.py ${PROJETO}/pyproject.toml ${PROJETO}/CMakeLists.txt ${PROJETO}/documentos
      DESTINATION ${fonte})
 file(COPY ${PROJETO}/extensoes/python DESTINATION ${fonte}/extensoes)
 

@@ -4,7 +4,8 @@
    of the root and four of the branch, then two check digits. Since July
    2026 the twelve first may be letters 'A' to 'Z' as well as digits; the
    check digits are always digits. C linkage, plain C89, as cpf.h; this
-   header alone is enough to call every function in it.
+   header alone is enough to call every function in it, and those of
+   documento.h, which it includes (tipo_documento among them).
 
    Every function reads its text up to the NUL and nothing else, keeps
    nothing between calls, needs no heap, and may be called from any number
@@ -15,7 +16,7 @@
    eighteen characters. A null pointer for the text is taken as the empty
    text. An output must be an array of at least the size its parameter
    gives; it may be the text's own array. */
-#include "diagnostico.h"
+#include "documento.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -74,20 +75,6 @@ int formata_cnpj(const char *cnpjaux, char saida[19]);
      gera_cnpj(0, 0, s) == 1, s = "48806446000134"
      gera_cnpj(0, 1, s) == 1, s = "3F0I4SQY000192" */
 int gera_cnpj(unsigned long semente, int alfanumerico, char saida[15]);
-
-/* What tipo_documento answers besides 0. */
-enum confere_tipo {
-  CONFERE_CPF = 1, /* a valid CPF */
-  CONFERE_CNPJ = 2 /* a valid CNPJ */
-};
-
-/* Which valid number `texto` is: CONFERE_CPF, CONFERE_CNPJ, or 0 when it is
-   neither. A text valid as both (a label's three letters before a CPF's
-   eleven digits may make a valid CNPJ) is a CPF.
-     tipo_documento("123.456.789-09") == CONFERE_CPF
-     tipo_documento("12.ABC.345/01DE-35") == CONFERE_CNPJ
-     tipo_documento("123.456.789-00") == 0 */
-int tipo_documento(const char *texto);
 
 #ifdef __cplusplus
 }

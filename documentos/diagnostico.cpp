@@ -5,13 +5,13 @@
 
 #include <cstddef>
 
-#include "cpf_interno.h"
+#include "documentos_interno.h"
 
 const char *nome_diagnostico(int diagnostico) {
   // In the order of the constants' values, not of the rules.
   static const char *const nomes[] = {
       "valido",          "poucos_digitos", "muitos_digitos",      "digitos_iguais",
-      "primeiro_digito", "segundo_digito", "letra_no_verificador"};
+      "primeiro_digito", "segundo_digito", "letra_no_verificador", "notacao_cientifica"};
   static_assert(sizeof nomes / sizeof nomes[0] == CONFERE_MOTIVOS, "a word for every reason");
   if (diagnostico < 0 || static_cast<std::size_t>(diagnostico) >= sizeof nomes / sizeof nomes[0])
     return nullptr;

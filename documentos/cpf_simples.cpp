@@ -4,6 +4,7 @@
 // steps serve the header's other functions too (cpf_auxiliares.cpp).
 
 #include "confere_digitos/cpf.h"
+#include "comum.h"
 #include "cpf_formas.h"
 
 // Copies the digits of `texto` into `cpf`, in order, and returns how many
@@ -12,22 +13,11 @@
 //   "123.456.789-09" -> 11, cpf = {1,2,3,4,5,6,7,8,9,0,9}
 //   "1234567890"     -> 10
 int junta_digitos(const char *texto, int (&cpf)[digitos_cpf]) {
-  int n = 0;
-  for (const char *p = texto; *p != '\0'; ++p) {
-    const auto c = static_cast<unsigned char>(*p);
-    if (c < '0' || c > '9') continue;
-    if (n == digitos_cpf) return n + 1;
-    cpf[n++] = c - '0';
-  }
-  return n;
+  return junta_valores(texto, false, cpf, digitos_cpf);
 }
 
 // 111.111.111-11 and the like pass the check-digit sums but are no CPF.
-bool digitos_iguais(const int (&cpf)[digitos_cpf]) {
-  for (int k = 1; k < digitos_cpf; ++k)
-    if (cpf[k] != cpf[0]) return false;
-  return true;
-}
+bool digitos_iguais(const int (&cpf)[digitos_cpf]) { return todos_iguais(cpf, digitos_cpf); }
 
 // The check digit that follows the first `n` digits: their sum weighted n+1
 // for the first down to 2 for the last, modulo 11; a remainder of 0 or 1
@@ -37,8 +27,7 @@ bool digitos_iguais(const int (&cpf)[digitos_cpf]) {
 int digito_verificador(const int (&cpf)[digitos_cpf], int n) {
   int soma = 0;
   for (int k = 0; k < n; ++k) soma += cpf[k] * (n + 1 - k);
-  const int resto = soma % 11;
-  return resto < 2 ? 0 : 11 - resto;
+  return digito_modulo_11(soma);
 }
 
 namespace {
@@ -63,13 +52,6 @@ int passos_do_veredito(const char *texto) {
   int cpf[digitos_cpf];
   const int n = junta_digitos(texto, cpf);
   return passos_dos_digitos(cpf, static_cast<unsigned long long>(n));
-}
-
-int diagnostica_digitos(const char *primeiros, unsigned long long quantos) {
-  int cpf[digitos_cpf] = {};
-  if (quantos == digitos_cpf)
-    for (int k = 0; k < digitos_cpf; ++k) cpf[k] = primeiros[k] - '0';
-  return passos_dos_digitos(cpf, quantos);
 }
 
 int confere_simples(const char *cpfaux) {

@@ -4,30 +4,28 @@
 // done on unsigned long kept to 32 bits: the same answer on every platform.
 
 #include "confere_digitos/cpf.h"
+#include <cstdint>
+
+#include "comum.h"
 #include "cpf_formas.h"
 
 namespace {
 
 constexpr unsigned long mascara32 = 0xFFFFFFFFUL;
 
-// A permutation of [0, 2^(2*meio)): four Feistel rounds, each mixing one
-// half into the other through a multiply-xorshift hash with its own key,
-// and the keys changed by `sal`, so that each region has its own order.
+// The permutation's mixing: a multiply-xorshift hash of one half, with a
+// key for each round, changed by `sal` so that each region has its own
+// order.
 unsigned long embaralha(unsigned long x, int meio, unsigned long sal) {
-  static const unsigned long chaves[4] = {0x3C6EF372UL, 0xA54FF53AUL, 0x510E527FUL, 0x9B05688CUL};
-  const unsigned long metade = (1UL << meio) - 1;
-  unsigned long esq = x >> meio;
-  unsigned long dir = x & metade;
-  for (const unsigned long chave : chaves) {
-    unsigned long f = ((dir ^ chave ^ sal) * 0x9E3779B1UL) & mascara32;
+  return static_cast<unsigned long>(feistel(x, meio, [sal](std::uint64_t dir, int ronda) {
+    static const unsigned long chaves[4] = {0x3C6EF372UL, 0xA54FF53AUL, 0x510E527FUL,
+                                            0x9B05688CUL};
+    std::uint64_t f = ((dir ^ chaves[ronda] ^ sal) * 0x9E3779B1UL) & mascara32;
     f ^= f >> 15;
     f = (f * 0x85EBCA77UL) & mascara32;
     f ^= f >> 13;
-    const unsigned long novo = esq ^ (f & metade);
-    esq = dir;
-    dir = novo;
-  }
-  return (esq << meio) | dir;
+    return f;
+  }));
 }
 
 bool e_igual(const Faixa &faixa, unsigned long x) {
@@ -85,7 +83,6 @@ int gera_cpf(unsigned long semente, int regiao, char saida[12]) {
   }
   cpf[9] = digito_verificador(cpf, 9);
   cpf[10] = digito_verificador(cpf, 10);
-  for (int k = 0; k < digitos_cpf; ++k) saida[k] = static_cast<char>('0' + cpf[k]);
-  saida[digitos_cpf] = '\0';
+  escreve_valores(cpf, digitos_cpf, saida);
   return 1;
 }

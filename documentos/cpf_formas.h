@@ -7,7 +7,7 @@
 
 #include <cstddef>
 
-#include "cpf_interno.h"
+#include "documentos_interno.h"
 
 inline constexpr int digitos_cpf = CONFERE_DIGITOS_CPF;
 inline constexpr std::size_t bloco = CONFERE_BLOCO;

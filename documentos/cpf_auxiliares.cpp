@@ -4,15 +4,10 @@
 // calls the check.
 
 #include "confere_digitos/cpf.h"
+#include "comum.h"
 #include "cpf_formas.h"
 
 namespace {
-
-// A null pointer is no text, answered as the empty one: the outputs are
-// still written, empty.
-const char *ou_vazio(const char *texto) { return texto != nullptr ? texto : ""; }
-
-char caractere(int digito) { return static_cast<char>('0' + digito); }
 
 // The digits of `texto` into `cpf`; whether there are exactly `n`. When there
 // are not, `saida` is made the empty string. The text is read whole before
@@ -52,8 +47,7 @@ int calcula_digitos(const char *base, char digitos[3]) {
 int compacta_cpf(const char *cpfaux, char saida[12]) {
   int cpf[digitos_cpf];
   if (!junta_exatos(cpfaux, cpf, digitos_cpf, saida)) return 0;
-  for (int k = 0; k < digitos_cpf; ++k) saida[k] = caractere(cpf[k]);
-  saida[digitos_cpf] = '\0';
+  escreve_valores(cpf, digitos_cpf, saida);
   return 1;
 }
 

@@ -10,7 +10,7 @@
    stands. A null pointer for the text is taken as the empty text. An output
    must be an array of at least the size its parameter gives; it may be the
    text's own array, as the text is read whole before the output is written. */
-#include "diagnostico.h"
+#include "documento.h"
 
 #ifdef __cplusplus
 extern "C" {

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "confere_digitos/cpf.h"
-#include "cpf_interno.h"
+#include "comum.h"
+#include "documentos_interno.h"
 
 namespace {
 
@@ -24,36 +24,12 @@ struct Valores {
 constexpr Valores faz_valores() {
   Valores t{};
   for (int c = 0; c < 256; ++c) {
-    const unsigned char ch = caractere_cnpj(static_cast<unsigned char>(c));
+    const unsigned char ch = caractere_alfanumerico(static_cast<unsigned char>(c));
     t.v[c] = ch == 0 ? nenhum : static_cast<unsigned char>(ch - '0');
   }
   return t;
 }
 constexpr Valores valores = faz_valores();
-
-const char *ou_vazio(const char *texto) { return texto != nullptr ? texto : ""; }
-
-// The values of `texto`'s characters into `cnpj`, in order; how many, at
-// most caracteres_cnpj + 1 (enough to refuse the text, and nothing written
-// past the record).
-//   "12.abc.345/01de-35" -> 14, cnpj = {1,2,17,18,19,3,4,5,0,1,20,21,3,5}
-int junta_caracteres(const char *texto, int (&cnpj)[caracteres_cnpj]) {
-  int n = 0;
-  for (const char *p = texto; *p != '\0'; ++p) {
-    const unsigned char v = valores.v[static_cast<unsigned char>(*p)];
-    if (v == nenhum) continue;
-    if (n == caracteres_cnpj) return n + 1;
-    cnpj[n++] = v;
-  }
-  return n;
-}
-
-// A weighted sum's check digit: of its remainder modulo 11, 0 or 1 gives 0,
-// any other r gives 11 - r.
-int verificador(int soma) {
-  const int resto = soma % 11;
-  return resto < 2 ? 0 : 11 - resto;
-}
 
 // The check digit that follows the first `n` values, weighted from the right
 // 2, 3, ..., 9 and again from 2.
@@ -62,23 +38,17 @@ int verificador(int soma) {
 int digito_cnpj(const int (&cnpj)[caracteres_cnpj], int n) {
   int soma = 0;
   for (int k = 0; k < n; ++k) soma += cnpj[k] * (2 + (n - 1 - k) % 8);
-  return verificador(soma);
-}
-
-bool todos_iguais(const int *cnpj) {
-  for (int k = 1; k < caracteres_cnpj; ++k)
-    if (cnpj[k] != cnpj[0]) return false;
-  return true;
+  return digito_modulo_11(soma);
 }
 
 // The refusals after the count, in the rules' order, given the fourteen
 // values and the two weighted sums.
 int depois_da_contagem(const int *cnpj, int soma_primeiro, int soma_segundo) {
-  if (todos_iguais(cnpj)) return CONFERE_DIGITOS_IGUAIS;
+  if (todos_iguais(cnpj, caracteres_cnpj)) return CONFERE_DIGITOS_IGUAIS;
   if (cnpj[12] > 9 || cnpj[13] > 9) return CONFERE_LETRA_NO_VERIFICADOR;
-  if (verificador(soma_primeiro) != cnpj[12]) return CONFERE_PRIMEIRO_DIGITO;
+  if (digito_modulo_11(soma_primeiro) != cnpj[12]) return CONFERE_PRIMEIRO_DIGITO;
   // The second sum took the first check digit as typed, right by now.
-  if (verificador(soma_segundo) != cnpj[13]) return CONFERE_SEGUNDO_DIGITO;
+  if (digito_modulo_11(soma_segundo) != cnpj[13]) return CONFERE_SEGUNDO_DIGITO;
   return CONFERE_VALIDO;
 }
 
@@ -108,13 +78,11 @@ int passos_cnpj(const char *texto) {
   return depois_da_contagem(cnpj, soma_primeiro, soma_segundo);
 }
 
-char caractere(int valor) { return static_cast<char>('0' + valor); }
-
 // The values of `texto` into `cnpj`; whether there are exactly `n`. When
 // there are not, `saida` is made the empty string. The text is read whole
 // before `saida` is touched, so that the output may be the text's array.
 bool junta_exatos(const char *texto, int (&cnpj)[caracteres_cnpj], int n, char *saida) {
-  if (junta_caracteres(ou_vazio(texto), cnpj) == n) return true;
+  if (junta_valores(ou_vazio(texto), true, cnpj, caracteres_cnpj) == n) return true;
   saida[0] = '\0';
   return false;
 }
@@ -128,29 +96,22 @@ void completa(int (&cnpj)[caracteres_cnpj], char saida[15]) {
   cnpj[11] = 1;
   cnpj[12] = digito_cnpj(cnpj, base_cnpj);
   cnpj[13] = digito_cnpj(cnpj, base_cnpj + 1);
-  for (int k = 0; k < caracteres_cnpj; ++k) saida[k] = caractere(cnpj[k]);
-  saida[caracteres_cnpj] = '\0';
+  escreve_valores(cnpj, caracteres_cnpj, saida);
 }
 
-// A permutation of [0, 2^(2*meio)), meio at most 32: four Feistel rounds,
-// each mixing one half into the other through a multiply-xorshift hash
-// with its own key. Fixed-width arithmetic: the same order everywhere.
+// The permutation's mixing, meio at most 32: a multiply-xorshift hash of
+// one half with a key for each round, in fixed-width arithmetic, so that
+// the order is the same everywhere.
 std::uint64_t embaralha(std::uint64_t x, int meio) {
-  static const std::uint64_t chaves[4] = {0x243F6A8885A308D3ULL, 0x13198A2E03707344ULL,
-                                          0xA4093822299F31D0ULL, 0x082EFA98EC4E6C89ULL};
-  const std::uint64_t metade = (std::uint64_t{1} << meio) - 1;
-  std::uint64_t esq = x >> meio;
-  std::uint64_t dir = x & metade;
-  for (const std::uint64_t chave : chaves) {
-    std::uint64_t f = (dir ^ chave) * 0x9E3779B97F4A7C15ULL;
+  return feistel(x, meio, [](std::uint64_t dir, int ronda) {
+    static const std::uint64_t chaves[4] = {0x243F6A8885A308D3ULL, 0x13198A2E03707344ULL,
+                                            0xA4093822299F31D0ULL, 0x082EFA98EC4E6C89ULL};
+    std::uint64_t f = (dir ^ chaves[ronda]) * 0x9E3779B97F4A7C15ULL;
     f ^= f >> 29;
     f *= 0xBF58476D1CE4E5B9ULL;
     f ^= f >> 32;
-    const std::uint64_t novo = esq ^ (f & metade);
-    esq = dir;
-    dir = novo;
-  }
-  return (esq << meio) | dir;
+    return f;
+  });
 }
 
 // 36^8 roots of letters and digits, 10^8 of digits alone.
@@ -185,8 +146,7 @@ int calcula_digitos_cnpj(const char *base, char digitos[3]) {
 int compacta_cnpj(const char *cnpjaux, char saida[15]) {
   int cnpj[caracteres_cnpj];
   if (!junta_exatos(cnpjaux, cnpj, caracteres_cnpj, saida)) return 0;
-  for (int k = 0; k < caracteres_cnpj; ++k) saida[k] = caractere(cnpj[k]);
-  saida[caracteres_cnpj] = '\0';
+  escreve_valores(cnpj, caracteres_cnpj, saida);
   return 1;
 }
 
@@ -232,19 +192,4 @@ int gera_cnpj(unsigned long semente, int alfanumerico, char saida[15]) {
   }
   completa(cnpj, saida);
   return 1;
-}
-
-int diagnostica_caracteres(const char *primeiros, unsigned long long quantos) {
-  if (quantos < caracteres_cnpj) return CONFERE_POUCOS_DIGITOS;
-  if (quantos > caracteres_cnpj) return CONFERE_MUITOS_DIGITOS;
-  char texto[caracteres_cnpj + 1];
-  for (int k = 0; k < caracteres_cnpj; ++k) texto[k] = primeiros[k];
-  texto[caracteres_cnpj] = '\0';
-  return passos_cnpj(texto);
-}
-
-int tipo_documento(const char *texto) {
-  if (confere_digitos(texto) == 1) return CONFERE_CPF;
-  if (confere_cnpj(texto) == 1) return CONFERE_CNPJ;
-  return 0;
 }

@@ -1,15 +1,16 @@
 #pragma once
 
-/* The check's side that this project's programs and extensions see, beside
-   the public header: the block that the SSE2 form loads and how a short text
-   is laid out in one, and the rules that a caller holding its digits
-   elsewhere must not restate. Behind the target confere_digitos::interno,
-   never installed; C99 and C++, as its users are. */
+/* The library's side that this project's programs and extensions see,
+   beside the public headers: the table of kinds, the block that the CPF's
+   SSE2 form loads and how a short text is laid out in one, and the rules
+   that a caller holding a number's characters elsewhere must not restate.
+   Behind the target confere_digitos::interno, never installed; C99 and C++,
+   as its users are. It names no kind's header: the kinds are rows. */
 
 #include <stddef.h>
 #include <string.h>
 
-#include "confere_digitos/cnpj.h"
+#include "confere_digitos/documento.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -32,14 +33,9 @@ extern "C" {
 #define CONFERE_BASES_CPF 999999990UL
 #define CONFERE_BASES_REGIAO 99999999UL
 
-/* diagnostica_cpf's answer for a text whose digits are `quantos`, the first
-   of them (at most CONFERE_DIGITOS_CPF) in `primeiros` as characters: what a
-   reader that keeps no more of a long text than that can ask. */
-int diagnostica_digitos(const char *primeiros, unsigned long long quantos);
-
 /* How many reasons there are: nome_diagnostico names 0 to
    CONFERE_MOTIVOS - 1, so a table by reason has this many slots. */
-#define CONFERE_MOTIVOS 7
+#define CONFERE_MOTIVOS 8
 
 /* The characters of a CNPJ: twelve letters or digits, then two check
    digits. */
@@ -57,25 +53,48 @@ int diagnostica_digitos(const char *primeiros, unsigned long long quantos);
 #define CONFERE_CONSTEXPR
 #endif
 
-/* The byte `c` as a CNPJ's character: a digit as it is, an ASCII letter
-   uppercase; 0 for a byte that is none, which the check skips. */
-static inline CONFERE_CONSTEXPR unsigned char caractere_cnpj(unsigned char c) {
+/* The byte `c` as a character of a kind that may hold letters (the CNPJ): a
+   digit as it is, an ASCII letter uppercase; 0 for a byte that is none,
+   which the check skips. */
+static inline CONFERE_CONSTEXPR unsigned char caractere_alfanumerico(unsigned char c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ? c
          : c >= 'a' && c <= 'z'                           ? (unsigned char)(c - ('a' - 'A'))
                                                           : 0;
 }
 
-/* The name of what tipo_documento answers, as the extensions, the Python
-   module and confere_lote's JSON give it: "cpf" or "cnpj"; a null pointer
-   for 0, neither. */
-static inline const char *nome_do_tipo(int tipo) {
-  return tipo == CONFERE_CPF ? "cpf" : tipo == CONFERE_CNPJ ? "cnpj" : NULL;
-}
+/* ---- The table of kinds: one row each, everything the surfaces ask of a
+   kind, so that none of them names one. */
 
-/* diagnostica_cnpj's answer for a text whose characters (letters and
-   digits) are `quantos`, the first of them (at most
-   CONFERE_CARACTERES_CNPJ), uppercase, in `primeiros`. */
-int diagnostica_caracteres(const char *primeiros, unsigned long long quantos);
+/* How many kinds there are (confere_tipo's constants run from 1 to this),
+   and the most characters a number of any of them has. */
+#define CONFERE_TIPOS 2
+#define CONFERE_TAMANHO_MAXIMO 14
+
+struct ficha_documento {
+  const char *nome;  /* as users write it, lowercase: "cpf" */
+  const char *sigla; /* as messages write it: "CPF" */
+  int alfanumerico;  /* letters are characters of it too, not skipped */
+  int tamanho;       /* its characters */
+  int tamanho_base;  /* those before its check digits */
+  int largura;       /* the digits an integer of it is padded to when its
+                        leading zeros were lost */
+  const char *forma; /* its written form: each '#' one of its characters in
+                        turn, any other byte written as it stands */
+  unsigned motivos;  /* the reasons it can give: bit (1u << m) for each m */
+  int (*confere)(const char *texto);
+  int (*diagnostica)(const char *texto);
+  int (*calcula_digitos)(const char *base, char *digitos);
+  int (*gera)(unsigned long semente, char *saida);
+};
+
+/* The row of `tipo`; a null pointer for a constant of no kind. */
+const struct ficha_documento *ficha_do_documento(int tipo);
+
+/* The kind's diagnosis of a text whose characters (as the kind reads them:
+   digits, or letters uppercase and digits) are `quantos`, the first of them
+   (at most the kind's tamanho) in `primeiros`: what a reader that keeps no
+   more of a long text than that can ask. -1 for no kind. */
+int diagnostica_contados(int tipo, const char *primeiros, unsigned long long quantos);
 
 /* Whether mascara_cpf shows the digit at `posicao` (from 0) of the eleven,
    the fourth to the ninth; the others are '*'. */

@@ -2,14 +2,14 @@
 
 /* Why a text is or is not a valid number, for the CPF and the CNPJ alike,
    and the word that names each answer. Plain C89 with C linkage, as the
-   headers that include it: cpf.h and cnpj.h. */
+   headers that include it: documento.h, cpf.h and cnpj.h. */
 #ifdef __cplusplus
 extern "C" {
 #endif
 
-/* diagnostica_cpf's and diagnostica_cnpj's answers, the first that applies
-   in this order. A CPF is eleven digits; a CNPJ is fourteen characters,
-   letters or digits, the last two of them digits. */
+/* The diagnoses' answers, the first that applies in this order. A CPF is
+   eleven digits; a CNPJ is fourteen characters, letters or digits, the last
+   two of them digits. */
 enum confere_diagnostico {
   CONFERE_VALIDO = 0,               /* a valid number */
   CONFERE_POUCOS_DIGITOS = 1,       /* fewer characters than the number has */
@@ -18,16 +18,21 @@ enum confere_diagnostico {
   CONFERE_LETRA_NO_VERIFICADOR = 6, /* a CNPJ with a letter where a check
                                        digit must be */
   CONFERE_PRIMEIRO_DIGITO = 4,      /* the first check digit is wrong */
-  CONFERE_SEGUNDO_DIGITO = 5        /* the first is right, the second wrong */
+  CONFERE_SEGUNDO_DIGITO = 5,       /* the first is right, the second wrong */
+  CONFERE_NOTACAO_CIENTIFICA = 7    /* a number a spreadsheet wrote in
+                                       scientific notation, its digits lost
+                                       (documento.h's numbers that lost their
+                                       zeros) */
 };
 
 /* The word that names `diagnostico`, one of the constants above, as the
    programs and the database extensions show it: "valido",
    "poucos_digitos", "muitos_digitos", "digitos_iguais",
-   "letra_no_verificador", "primeiro_digito" or "segundo_digito", in a
+   "letra_no_verificador", "primeiro_digito", "segundo_digito" or
+   "notacao_cientifica", in a
    static string. A null pointer for any other value.
      nome_diagnostico(CONFERE_SEGUNDO_DIGITO) points to "segundo_digito"
-     nome_diagnostico(7) == NULL */
+     nome_diagnostico(8) == NULL */
 const char *nome_diagnostico(int diagnostico);
 
 #ifdef __cplusplus

@@ -596,7 +596,8 @@ TEST(NomeDiagnostico, NamesEachReasonAndNothingElse) {
       {__LINE__, CONFERE_SEGUNDO_DIGITO, "segundo_digito"},
       {__LINE__, CONFERE_LETRA_NO_VERIFICADOR, "letra_no_verificador"},
       {__LINE__, -1, nullptr},
-      {__LINE__, 7, nullptr},
+      {__LINE__, CONFERE_NOTACAO_CIENTIFICA, "notacao_cientifica"},
+      {__LINE__, 8, nullptr},
       {__LINE__, INT_MIN, nullptr},
       {__LINE__, INT_MAX, nullptr},
   };

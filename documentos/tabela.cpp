@@ -1,0 +1,66 @@
+// The table of kinds: a row for each, in the order of confere_tipo's
+// constants. Everything a program, an extension or the Python module asks of
+// a kind is here or behind a function named here, so that none of them names
+// a kind: a new kind is its rule's file and its row.
+
+#include "confere_digitos/cnpj.h"
+#include "confere_digitos/cpf.h"
+#include "documentos_interno.h"
+
+namespace {
+
+constexpr unsigned motivo(int m) { return 1U << static_cast<unsigned>(m); }
+
+// What every kind can answer: the count, the repetition, the two check
+// digits, and a number that a spreadsheet wrote in scientific notation.
+constexpr unsigned motivos_comuns =
+    motivo(CONFERE_VALIDO) | motivo(CONFERE_POUCOS_DIGITOS) | motivo(CONFERE_MUITOS_DIGITOS) |
+    motivo(CONFERE_DIGITOS_IGUAIS) | motivo(CONFERE_PRIMEIRO_DIGITO) |
+    motivo(CONFERE_SEGUNDO_DIGITO) | motivo(CONFERE_NOTACAO_CIENTIFICA);
+
+// The generators as the table calls them: one seed, one output.
+int gera_cpf_qualquer(unsigned long semente, char *saida) { return gera_cpf(semente, 0, saida); }
+int gera_cnpj_numerico(unsigned long semente, char *saida) { return gera_cnpj(semente, 0, saida); }
+
+constexpr ficha_documento fichas[CONFERE_TIPOS] = {
+    {"cpf", "CPF", 0, 11, 9, 11, "###.###.###-##", motivos_comuns, confere_digitos,
+     diagnostica_cpf, calcula_digitos, gera_cpf_qualquer},
+    {"cnpj", "CNPJ", 1, 14, 12, 14, "##.###.###/####-##",
+     motivos_comuns | motivo(CONFERE_LETRA_NO_VERIFICADOR), confere_cnpj, diagnostica_cnpj,
+     calcula_digitos_cnpj, gera_cnpj_numerico},
+};
+
+}  // namespace
+
+const ficha_documento *ficha_do_documento(int tipo) {
+  if (tipo < 1 || tipo > CONFERE_TIPOS) return nullptr;
+  return &fichas[tipo - 1];
+}
+
+namespace {
+
+// Each row's facts agree with each other and with the sizes that callers
+// take from the headers.
+constexpr int cerquilhas(const char *forma) {
+  int n = 0;
+  for (; *forma != '\0'; ++forma) n += *forma == '#' ? 1 : 0;
+  return n;
+}
+constexpr int comprimento(const char *forma) {
+  int n = 0;
+  while (forma[n] != '\0') ++n;
+  return n;
+}
+constexpr bool coerente(const ficha_documento &f) {
+  return cerquilhas(f.forma) == f.tamanho && comprimento(f.forma) < CONFERE_SAIDA_DOCUMENTO &&
+         f.tamanho <= CONFERE_TAMANHO_MAXIMO && f.tamanho_base < f.tamanho &&
+         f.largura >= f.tamanho;
+}
+constexpr bool todas_coerentes() {
+  for (const auto &f : fichas)
+    if (!coerente(f)) return false;
+  return true;
+}
+static_assert(todas_coerentes(), "a row's form, sizes and width agree");
+
+}  // namespace
