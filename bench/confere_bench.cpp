@@ -5,6 +5,8 @@
 //    check digits over bases of nine digits;
 //  - the CNPJ check over a thousand CNPJs as people write them, beside the
 //    byte sum over the same;
+//  - both checks through the table of kinds (confere_documento), beside each
+//    kind's own;
 //  - the whole program on a million invalid lines through a pipe, beside cat;
 //  - the program's start and end for one valid line, beside a C program that
 //    prints one line.
@@ -29,6 +31,7 @@
 
 #include "confere_digitos/cnpj.h"
 #include "confere_digitos/cpf.h"
+#include "confere_digitos/documento.h"
 #include "cpf_formas.h"
 #include "pontuado.h"
 
@@ -102,6 +105,10 @@ void sobre_os_textos(benchmark::State &state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * textos.size()));
 }
 BENCHMARK(sobre_os_textos<confere_digitos>)->Name("confere_digitos/1000_textos");
+// The same check through the table of kinds, which must cost next to nothing
+// more.
+int confere_documento_cpf(const char *texto) { return confere_documento(CONFERE_CPF, texto); }
+BENCHMARK(sobre_os_textos<confere_documento_cpf>)->Name("confere_documento_cpf/1000_textos");
 BENCHMARK(sobre_os_textos<soma_bytes>)->Name("soma_bytes/1000_textos");
 // The forms that confere_digitos chooses between, each alone.
 BENCHMARK(sobre_os_textos<confere_simples>)->Name("confere_simples/1000_textos");
@@ -220,6 +227,8 @@ void sobre_os_cnpjs(benchmark::State &state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * textos.size()));
 }
 BENCHMARK(sobre_os_cnpjs<confere_cnpj>)->Name("confere_cnpj/1000_cnpjs");
+int confere_documento_cnpj(const char *texto) { return confere_documento(CONFERE_CNPJ, texto); }
+BENCHMARK(sobre_os_cnpjs<confere_documento_cnpj>)->Name("confere_documento_cnpj/1000_cnpjs");
 BENCHMARK(sobre_os_cnpjs<soma_bytes>)->Name("soma_bytes/1000_cnpjs");
 
 // ---- Whole programs ----
@@ -395,6 +404,10 @@ int main(int argc, char **argv) {
   relatorio.razao("formata / byte sum", "formata_cpf/1000_textos", "soma_bytes/1000_textos");
   relatorio.razao("diagnosis / byte sum", "diagnostica_cpf/1000_textos", "soma_bytes/1000_textos");
   relatorio.razao("CNPJ check / byte sum", "confere_cnpj/1000_cnpjs", "soma_bytes/1000_cnpjs", 1.5);
+  relatorio.razao("generic / CPF's own check", "confere_documento_cpf/1000_textos",
+                  "confere_digitos/1000_textos", 1.1);
+  relatorio.razao("generic / CNPJ's own check", "confere_documento_cnpj/1000_cnpjs",
+                  "confere_cnpj/1000_cnpjs", 1.1);
   if (const double t = relatorio.tempo("confere_digitos/1000001_linhas"); t > 0)
     std::printf("%-36s %7.2f\n", "program, ns per line", t * 1e9 / (linhas_invalidas + 1));
   relatorio.razao("program / cat, per line", "confere_digitos/1000001_linhas", "cat/1000001_linhas",

@@ -136,43 +136,45 @@ and labels around the eleven digits are ignored. The exit status tells
 scripts whether a valid number was read.
 .
 confere_lote checks every number of files, or of one column of CSV files,
-and writes each invalid one with its file, line and reason (too few or too
-many digits, equal digits, the first or the second check digit wrong),
+as the kinds of number named with --tipo (cpf, the default, cnpj, or a
+list of them), and writes each invalid one with its file, line and reason
+(too few or too many characters, all equal, a check digit wrong),
 plainly or as JSON Lines, optionally masked. Its memory stays the same
 whatever the size of the files and of their lines.")
 
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME ${pacote_dev})
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
 set(CPACK_COMPONENT_DEV_DESCRIPTION
-    "check of Brazilian CPF numbers for C and C++ programs
-The function confere_digitos tells whether a text holds a valid CPF number:
-eleven digits, not all the same, whose last two are the modulo-11 check
-digits of the others, whatever punctuation stands around them. Beside it,
-calcula_digitos gives the check digits of nine digits, compacta_cpf,
-formata_cpf and mascara_cpf write a number's digits bare, punctuated or
-masked, diagnostica_cpf tells why a text is refused, regiao_cpf names the
-fiscal region that issued a number, and gera_cpf makes valid numbers for
-tests from a seed. They keep no state and need no heap. This package has
-their header, a static library, a CMake package (confere_digitos::cpf), a
-pkg-config file and the manual page confere_digitos(3), under each
-function's name.")
+    "check of Brazilian document numbers (CPF, CNPJ) for C and C++ programs
+The library confere_digitos tells whether a text holds a valid number of a
+kind it knows: a person's CPF, a company's CNPJ (alphanumeric numbers
+included), whatever punctuation stands around it. Its kinds are rows of one
+table: confere_documento, diagnostica_documento, compacta_documento,
+formata_documento, calcula_digitos_documento and gera_documento take a kind
+by its constant or its name, beside each kind's own functions
+(confere_digitos and confere_cnpj among them). They keep no state and need
+no heap. One rule reads numbers that a spreadsheet stored as numbers,
+their leading zeros lost. This package has the headers, a static library,
+a CMake package (confere_digitos::documentos, also confere_digitos::cpf),
+a pkg-config file and the manual pages confere_digitos(3) and
+confere_cnpj(3), under each function's name.")
 
 set(CPACK_DEBIAN_SQLITE_PACKAGE_NAME ${pacote_sqlite})
 set(CPACK_DEBIAN_SQLITE_PACKAGE_SECTION libs)
 set(CPACK_DEBIAN_SQLITE_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_SQLITE_PACKAGE_ENHANCES libsqlite3-0)
 set(CPACK_COMPONENT_SQLITE_DESCRIPTION
-    "SQLite extension that checks Brazilian CPF numbers
+    "SQLite extension that checks Brazilian document numbers (CPF, CNPJ)
 Loaded into SQLite by its path (in the sqlite3 shell: .load
 ${CMAKE_INSTALL_FULL_LIBDIR}/sqlite3/confere_digitos), it adds
-the functions of confere_digitos(3) to SQL: confere_digitos(x) tells whether
-a text holds a valid CPF number, diagnostica_cpf(x) why not, compacta_cpf,
-formata_cpf and mascara_cpf write a number bare, punctuated or masked,
-calcula_digitos gives the check digits of nine digits, regiao_cpf the fiscal
-region that issued a number, and gera_cpf(n) valid numbers for tests. All
-are deterministic and innocuous, so they may stand in CHECK constraints,
-generated columns and indexes. A number stored as an INTEGER is read with
-its leading zeros.")
+the functions of confere_digitos(3) and confere_cnpj(3) to SQL:
+confere_digitos(x) and confere_cnpj(x) tell whether a text holds a valid
+CPF or CNPJ, diagnostica_cpf(x) and diagnostica_cnpj(x) why not, the rest
+write a number bare, punctuated or masked, give check digits or make valid
+numbers for tests, and confere_documento(kind, x) and its kin take the kind
+by name. All are deterministic and innocuous, so they may stand in CHECK
+constraints, generated columns and indexes. A number stored as an INTEGER,
+or as a whole REAL, is read with its leading zeros.")
 
 set(CPACK_DEBIAN_POSTGRESQL_PACKAGE_NAME ${pacote_postgresql})
 set(CPACK_DEBIAN_POSTGRESQL_PACKAGE_SECTION database)
@@ -184,13 +186,14 @@ The extension confere_digitos (CREATE EXTENSION confere_digitos) offers the
 check of CPF and CNPJ numbers as SQL functions on text: confere_digitos and
 confere_cnpj, which tell whether a text holds a valid number,
 diagnostica_cpf and diagnostica_cnpj, which tell why not, tipo_documento,
-the functions that write a number bare or punctuated, and gera_cpf and
-gera_cnpj, which make valid numbers for tests. Its types cpf and cnpj, the
+the functions that write a number bare or punctuated, gera_cpf and
+gera_cnpj, which make valid numbers for tests, and confere_documento(kind,
+x) and its kin, which take the kind by name. Its types cpf and cnpj, the
 latter alphanumeric numbers included, keep a valid number in 8 bytes,
 passed by value, read it in any usual form, take it from any character
 column on assignment, and have btree and hash operator classes and min and
 max, so that they serve as primary keys, hash partition keys and in joins.
-Databases made at 1.2.0 are updated with ALTER EXTENSION. The manual page
+Databases made at an earlier version are updated with ALTER EXTENSION. The manual page
 is confere_digitos(7).")
 
 # Built for one Python, 3.X: its package depends on that one, as Debian's own
@@ -212,7 +215,8 @@ confere_digitos(3) to Python: confere_cpf(x) and confere_cnpj(x) tell
 whether a value holds a valid CPF or CNPJ (alphanumeric CNPJs included),
 diagnostica_cpf(x) and diagnostica_cnpj(x) why not, and compacta_*,
 formata_*, mascara_cpf, calcula_digitos*, regiao_cpf, tipo_documento,
-gera_cpf and gera_cnpj the rest. Values may be texts, bytes, integers that
+gera_cpf and gera_cnpj the rest; confere(kind, x) and its kin take the
+kind by name. Values may be texts, bytes, integers that
 lost their leading zeros, or missing (None, NaN). confere_cpf_coluna and
 its kin check a whole column (a list, a numpy array, a pandas Series) in
 one call, a million values in a fraction of a second:

@@ -6,7 +6,9 @@ int junta_valores(const char *texto, bool alfanumerico, int *valores, int maximo
   int n = 0;
   for (const char *p = texto; *p != '\0'; ++p) {
     const auto c = static_cast<unsigned char>(*p);
-    const unsigned char ch = alfanumerico ? caractere_alfanumerico(c) : c >= '0' && c <= '9' ? c : 0;
+    const unsigned char ch = alfanumerico           ? caractere_alfanumerico(c)
+                             : c >= '0' && c <= '9' ? c
+                                                    : 0;
     if (ch == 0) continue;
     if (n == maximo) return n + 1;
     valores[n++] = ch - '0';

@@ -3,8 +3,8 @@
 // its fiscal region. All are made of the plain routine's steps, and none
 // calls the check.
 
-#include "confere_digitos/cpf.h"
 #include "comum.h"
+#include "confere_digitos/cpf.h"
 #include "cpf_formas.h"
 
 namespace {

@@ -3,10 +3,10 @@
 // numbers far apart, and different seeds different numbers. Everything is
 // done on unsigned long kept to 32 bits: the same answer on every platform.
 
-#include "confere_digitos/cpf.h"
 #include <cstdint>
 
 #include "comum.h"
+#include "confere_digitos/cpf.h"
 #include "cpf_formas.h"
 
 namespace {
@@ -18,8 +18,7 @@ constexpr unsigned long mascara32 = 0xFFFFFFFFUL;
 // order.
 unsigned long embaralha(unsigned long x, int meio, unsigned long sal) {
   return static_cast<unsigned long>(feistel(x, meio, [sal](std::uint64_t dir, int ronda) {
-    static const unsigned long chaves[4] = {0x3C6EF372UL, 0xA54FF53AUL, 0x510E527FUL,
-                                            0x9B05688CUL};
+    static const unsigned long chaves[4] = {0x3C6EF372UL, 0xA54FF53AUL, 0x510E527FUL, 0x9B05688CUL};
     std::uint64_t f = ((dir ^ chaves[ronda] ^ sal) * 0x9E3779B1UL) & mascara32;
     f ^= f >> 15;
     f = (f * 0x85EBCA77UL) & mascara32;

@@ -3,8 +3,8 @@
 // that the SSE2 form is held to, and the form every other machine takes. The
 // steps serve the header's other functions too (cpf_auxiliares.cpp).
 
-#include "confere_digitos/cpf.h"
 #include "comum.h"
+#include "confere_digitos/cpf.h"
 #include "cpf_formas.h"
 
 // Copies the digits of `texto` into `cpf`, in order, and returns how many

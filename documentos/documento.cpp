@@ -29,8 +29,8 @@ bool nenhum(const ficha_documento *f, char *saida) {
 
 // The kind's characters of `texto`, exactly as many as it has, into
 // `valores`; when they are not, `saida` is made the empty text.
-bool junta_exatos(const ficha_documento &f, const char *texto, int (&valores)[CONFERE_TAMANHO_MAXIMO],
-                  char *saida) {
+bool junta_exatos(const ficha_documento &f, const char *texto,
+                  int (&valores)[CONFERE_TAMANHO_MAXIMO], char *saida) {
   if (junta_valores(ou_vazio(texto), f.alfanumerico != 0, valores, f.tamanho) == f.tamanho)
     return true;
   saida[0] = '\0';
@@ -188,7 +188,8 @@ int repoe_zeros_real(int tipo, double valor, char *saida) {
   int n = 0;
   auto inteiro = static_cast<unsigned long long>(valor);
   do {
-    digitos[sizeof digitos - 1 - static_cast<unsigned>(n++)] = static_cast<char>('0' + inteiro % 10);
+    digitos[sizeof digitos - 1 - static_cast<unsigned>(n++)] =
+        static_cast<char>('0' + inteiro % 10);
     inteiro /= 10;
   } while (inteiro > 0);
   completa(digitos + sizeof digitos - n, n, f->largura, saida);

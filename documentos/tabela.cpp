@@ -23,8 +23,8 @@ int gera_cpf_qualquer(unsigned long semente, char *saida) { return gera_cpf(seme
 int gera_cnpj_numerico(unsigned long semente, char *saida) { return gera_cnpj(semente, 0, saida); }
 
 constexpr ficha_documento fichas[CONFERE_TIPOS] = {
-    {"cpf", "CPF", 0, 11, 9, 11, "###.###.###-##", motivos_comuns, confere_digitos,
-     diagnostica_cpf, calcula_digitos, gera_cpf_qualquer},
+    {"cpf", "CPF", 0, 11, 9, 11, "###.###.###-##", motivos_comuns, confere_digitos, diagnostica_cpf,
+     calcula_digitos, gera_cpf_qualquer},
     {"cnpj", "CNPJ", 1, 14, 12, 14, "##.###.###/####-##",
      motivos_comuns | motivo(CONFERE_LETRA_NO_VERIFICADOR), confere_cnpj, diagnostica_cnpj,
      calcula_digitos_cnpj, gera_cnpj_numerico},

@@ -55,8 +55,8 @@ void escolhe(int como_cpf, int como_cnpj, std::uint64_t digitos, std::uint64_t c
 
 void julga_ambos(const leitor &l, int &motivo, int &tipo) {
   escolhe(diagnostica_contados(CONFERE_CPF, l.primeiros, l.digitos),
-          diagnostica_contados(CONFERE_CNPJ, l.primeiros_cnpj, l.caracteres), l.digitos, l.caracteres, motivo,
-          tipo);
+          diagnostica_contados(CONFERE_CNPJ, l.primeiros_cnpj, l.caracteres), l.digitos,
+          l.caracteres, motivo, tipo);
 }
 
 bool branco(char c) { return c == ' ' || c == '\t'; }

@@ -30,11 +30,16 @@ TEST(DocumentoChamado, TakesWholeNamesInAnyCase) {
     int tipo;
   };
   const Caso casos[] = {
-      {__LINE__, "cpf", CONFERE_CPF},   {__LINE__, "cnpj", CONFERE_CNPJ},
-      {__LINE__, "CPF", CONFERE_CPF},   {__LINE__, "Cnpj", CONFERE_CNPJ},
-      {__LINE__, "c", 0},               {__LINE__, "cn", 0},
-      {__LINE__, "cnpjs", 0},           {__LINE__, "cpf ", 0},
-      {__LINE__, "", 0},                {__LINE__, "ambos", 0},
+      {__LINE__, "cpf", CONFERE_CPF},
+      {__LINE__, "cnpj", CONFERE_CNPJ},
+      {__LINE__, "CPF", CONFERE_CPF},
+      {__LINE__, "Cnpj", CONFERE_CNPJ},
+      {__LINE__, "c", 0},
+      {__LINE__, "cn", 0},
+      {__LINE__, "cnpjs", 0},
+      {__LINE__, "cpf ", 0},
+      {__LINE__, "", 0},
+      {__LINE__, "ambos", 0},
       {__LINE__, nullptr, 0},
   };
   for (const Caso &c : casos) {
@@ -56,11 +61,15 @@ TEST(NomeDoDocumento, NamesEachKindFromOneWithoutGaps) {
 // Texts of both kinds and of neither, valid and not, that each generic
 // function must answer as the kind's own does.
 const char *const textos[] = {
-    "123.456.789-09", "123.456.789-00", "12345678909",        "111.111.111-11",
-    "00000000000",    "1234567890",     "123456789012",       "",
-    "11.222.333/0001-81", "12.ABC.345/01DE-35", "12.abc.345/01de-35", "12.ABC.345/01DE-3X",
-    "CIC 411.150.634-80", "CNPJ: 11.222.333/0001-81", "12.345.678", "123.456.789",
-    "12.ABC.345/01DE", "abc.def.ghi-jk",
+    "123.456.789-09",     "123.456.789-00",
+    "12345678909",        "111.111.111-11",
+    "00000000000",        "1234567890",
+    "123456789012",       "",
+    "11.222.333/0001-81", "12.ABC.345/01DE-35",
+    "12.abc.345/01de-35", "12.ABC.345/01DE-3X",
+    "CIC 411.150.634-80", "CNPJ: 11.222.333/0001-81",
+    "12.345.678",         "123.456.789",
+    "12.ABC.345/01DE",    "abc.def.ghi-jk",
 };
 
 TEST(ConfereDocumento, AnswersAsEachKindsOwnFunction) {
@@ -72,7 +81,8 @@ TEST(ConfereDocumento, AnswersAsEachKindsOwnFunction) {
     EXPECT_EQ(diagnostica_documento(CONFERE_CNPJ, t), diagnostica_cnpj(t));
     Saida<CONFERE_SAIDA_DOCUMENTO> generica;
     Saida<15> propria;
-    EXPECT_EQ(compacta_documento(CONFERE_CPF, t, generica.dados()), compacta_cpf(t, propria.dados()));
+    EXPECT_EQ(compacta_documento(CONFERE_CPF, t, generica.dados()),
+              compacta_cpf(t, propria.dados()));
     confere_saida(generica, propria.texto());
     Saida<CONFERE_SAIDA_DOCUMENTO> g2;
     Saida<19> p2;
@@ -88,7 +98,8 @@ TEST(ConfereDocumento, AnswersAsEachKindsOwnFunction) {
     confere_saida(g4, p4.texto());
     Saida<CONFERE_SAIDA_DOCUMENTO> g5;
     Saida<3> p5;
-    EXPECT_EQ(calcula_digitos_documento(CONFERE_CPF, t, g5.dados()), calcula_digitos(t, p5.dados()));
+    EXPECT_EQ(calcula_digitos_documento(CONFERE_CPF, t, g5.dados()),
+              calcula_digitos(t, p5.dados()));
     confere_saida(g5, p5.texto());
     Saida<CONFERE_SAIDA_DOCUMENTO> g6;
     Saida<3> p6;
