@@ -22,20 +22,15 @@ constexpr unsigned motivos_comuns =
 int gera_cpf_qualquer(unsigned long semente, char *saida) { return gera_cpf(semente, 0, saida); }
 int gera_cnpj_numerico(unsigned long semente, char *saida) { return gera_cnpj(semente, 0, saida); }
 
-constexpr ficha_documento fichas[CONFERE_TIPOS] = {
+}  // namespace
+
+extern constexpr ficha_documento fichas_documentos[CONFERE_TIPOS] = {
     {"cpf", "CPF", 0, 11, 9, 11, "###.###.###-##", motivos_comuns, confere_digitos, diagnostica_cpf,
      calcula_digitos, gera_cpf_qualquer},
     {"cnpj", "CNPJ", 1, 14, 12, 14, "##.###.###/####-##",
      motivos_comuns | motivo(CONFERE_LETRA_NO_VERIFICADOR), confere_cnpj, diagnostica_cnpj,
      calcula_digitos_cnpj, gera_cnpj_numerico},
 };
-
-}  // namespace
-
-const ficha_documento *ficha_do_documento(int tipo) {
-  if (tipo < 1 || tipo > CONFERE_TIPOS) return nullptr;
-  return &fichas[tipo - 1];
-}
 
 namespace {
 
@@ -57,7 +52,7 @@ constexpr bool coerente(const ficha_documento &f) {
          f.largura >= f.tamanho;
 }
 constexpr bool todas_coerentes() {
-  for (const auto &f : fichas)
+  for (const auto &f : fichas_documentos)
     if (!coerente(f)) return false;
   return true;
 }

@@ -87,8 +87,14 @@ struct ficha_documento {
   int (*gera)(unsigned long semente, char *saida);
 };
 
-/* The row of `tipo`; a null pointer for a constant of no kind. */
-const struct ficha_documento *ficha_do_documento(int tipo);
+/* The rows, in the order of the kinds' constants (tabela.cpp). */
+extern const struct ficha_documento fichas_documentos[CONFERE_TIPOS];
+
+/* The row of `tipo`; a null pointer for a constant of no kind. Inline: the
+   generic check is a kind's own check and this look-up, no more. */
+static inline const struct ficha_documento *ficha_do_documento(int tipo) {
+  return tipo >= 1 && tipo <= CONFERE_TIPOS ? &fichas_documentos[tipo - 1] : NULL;
+}
 
 /* The kind's diagnosis of a text whose characters (as the kind reads them:
    digits, or letters uppercase and digits) are `quantos`, the first of them
