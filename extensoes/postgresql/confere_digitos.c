@@ -1,12 +1,15 @@
-/* The check inside PostgreSQL: the headers' functions on text, and two
-   types of 8 bytes passed by value, ordered and hashed as their integers:
-   cpf, a valid number kept as the integer of its eleven digits, and cnpj,
-   the twelve characters before its check digits read in base 36. */
+/* The check inside PostgreSQL: the headers' functions on text, documento.h's
+   for every kind of the library's table, taken by its name, and two types
+   of 8 bytes passed by value, ordered and hashed as their integers: cpf, a
+   valid number kept as the integer of its digits, and cnpj, the characters
+   before its check digits read in base 36. A kind's sizes are its row's. */
 
 /* Every server header needs postgres.h before it. */
 #include "postgres.h"
 /* The function manager, the binary form, text. */
+#include "catalog/pg_type_d.h"
 #include "fmgr.h"
+#include "funcapi.h"
 #include "libpq/pqformat.h"
 #include "utils/builtins.h"
 #include "utils/fmgrprotos.h"
@@ -18,8 +21,6 @@
 
 PG_MODULE_MAGIC;
 
-/* The largest value of the type: eleven nines. */
-#define CPF_MAXIMO INT64CONST(99999999999)
 /* A text longer than this is copied to the heap for the check; shorter ones,
    every CPF written in any usual way, to the stack. */
 #define CURTO 64
@@ -42,23 +43,28 @@ static const char *texto_c(const text *t, char curto[CURTO]) {
   return s;
 }
 
-/* The eleven digits of `v` (0 to CPF_MAXIMO), zeros first. */
-static void digitos_de(int64 v, char d[12]) {
-  int k;
-  for (k = 10; k >= 0; --k) {
-    d[k] = (char)('0' + v % 10);
-    v /= 10;
-  }
-  d[11] = '\0';
+/* The digits of `v`, not below 0, zeros before them up to `largura`: how
+   many there are, more than `largura` when `v` has more. The library's rule
+   for an integer that lost its leading zeros. */
+static int com_zeros(int64 v, int largura, char d[CONFERE_SAIDA_DOCUMENTO]) {
+  return snprintf(d, CONFERE_SAIDA_DOCUMENTO, "%0*" INT64_MODIFIER "d", largura, v);
+}
+
+static const struct ficha_documento *ficha_cpf(void) { return ficha_do_documento(CONFERE_CPF); }
+static const struct ficha_documento *ficha_cnpj(void) { return ficha_do_documento(CONFERE_CNPJ); }
+
+/* The digits of a cpf's value, zeros first. */
+static void digitos_de(int64 v, char d[CONFERE_SAIDA_DOCUMENTO]) {
+  com_zeros(v, ficha_cpf()->tamanho, d);
 }
 
 /* The value of a text the check accepts. */
 static int64 valor_de(const char *s) {
-  char d[12];
+  char d[CONFERE_SAIDA_DOCUMENTO];
   int64 v = 0;
   int k;
   compacta_cpf(s, d);
-  for (k = 0; k < 11; ++k) v = v * 10 + (d[k] - '0');
+  for (k = 0; d[k] != '\0'; ++k) v = v * 10 + (d[k] - '0');
   return v;
 }
 
@@ -80,8 +86,8 @@ Datum cpf_in(PG_FUNCTION_ARGS) { PG_RETURN_INT64(cpf_de(PG_GETARG_CSTRING(0))); 
 /* ddd.ddd.ddd-dd */
 PG_FUNCTION_INFO_V1(cpf_out);
 Datum cpf_out(PG_FUNCTION_ARGS) {
-  char d[12];
-  char *s = palloc(15);
+  char d[CONFERE_SAIDA_DOCUMENTO];
+  char *s = palloc(CONFERE_SAIDA_DOCUMENTO);
   digitos_de(PG_GETARG_INT64(0), d);
   formata_cpf(d, s);
   PG_RETURN_CSTRING(s);
@@ -91,11 +97,10 @@ Datum cpf_out(PG_FUNCTION_ARGS) {
 PG_FUNCTION_INFO_V1(cpf_recv);
 Datum cpf_recv(PG_FUNCTION_ARGS) {
   const int64 v = pq_getmsgint64((StringInfo)PG_GETARG_POINTER(0));
-  char d[12];
-  if (v < 0 || v > CPF_MAXIMO)
+  char d[CONFERE_SAIDA_DOCUMENTO];
+  if (v < 0 || com_zeros(v, ficha_cpf()->tamanho, d) > ficha_cpf()->tamanho)
     ereport(ERROR, (errcode(ERRCODE_INVALID_BINARY_REPRESENTATION),
                     errmsg("valor binario fora do intervalo do tipo cpf: " INT64_FORMAT, v)));
-  digitos_de(v, d);
   if (!confere_digitos(d))
     ereport(ERROR, (errcode(ERRCODE_INVALID_BINARY_REPRESENTATION),
                     errmsg("valor binario invalido para o tipo cpf: %s", d),
@@ -111,19 +116,16 @@ Datum cpf_send(PG_FUNCTION_ARGS) {
   PG_RETURN_BYTEA_P(pq_endtypsend(&buf));
 }
 
-/* bigint to cpf: the integer's digits, zeros put before them up to eleven,
-   checked as a text is. */
+/* bigint to cpf: the integer's digits, zeros put before them up to the
+   kind's width, checked as a text is. */
 PG_FUNCTION_INFO_V1(cpf_de_bigint);
 Datum cpf_de_bigint(PG_FUNCTION_ARGS) {
   const int64 v = PG_GETARG_INT64(0);
-  char d[32];
+  char d[CONFERE_SAIDA_DOCUMENTO];
   if (v < 0)
     ereport(ERROR, (errcode(ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE),
                     errmsg("cpf negativo: " INT64_FORMAT, v)));
-  if (v > CPF_MAXIMO)
-    snprintf(d, sizeof d, INT64_FORMAT, v);
-  else
-    digitos_de(v, d);
+  com_zeros(v, ficha_cpf()->largura, d);
   PG_RETURN_INT64(cpf_de(d));
 }
 
@@ -184,18 +186,18 @@ Datum diagnostica_cpf_texto(PG_FUNCTION_ARGS) {
 }
 
 /* The functions that write a text: NULL where the C function answers 0. */
-#define ESCREVE(nome, funcao, tamanho)                                          \
+#define ESCREVE(nome, funcao)                                                   \
   PG_FUNCTION_INFO_V1(nome);                                                    \
   Datum nome(PG_FUNCTION_ARGS) {                                                \
     char curto[CURTO];                                                          \
-    char saida[tamanho];                                                        \
+    char saida[CONFERE_SAIDA_DOCUMENTO];                                        \
     if (!funcao(texto_c(PG_GETARG_TEXT_PP(0), curto), saida)) PG_RETURN_NULL(); \
     PG_RETURN_TEXT_P(cstring_to_text(saida));                                   \
   }
-ESCREVE(compacta_cpf_texto, compacta_cpf, 12)
-ESCREVE(formata_cpf_texto, formata_cpf, 15)
-ESCREVE(calcula_digitos_texto, calcula_digitos, 3)
-ESCREVE(mascara_cpf_texto, mascara_cpf, 15)
+ESCREVE(compacta_cpf_texto, compacta_cpf)
+ESCREVE(formata_cpf_texto, formata_cpf)
+ESCREVE(calcula_digitos_texto, calcula_digitos)
+ESCREVE(mascara_cpf_texto, mascara_cpf)
 
 PG_FUNCTION_INFO_V1(regiao_cpf_texto);
 Datum regiao_cpf_texto(PG_FUNCTION_ARGS) {
@@ -205,19 +207,19 @@ Datum regiao_cpf_texto(PG_FUNCTION_ARGS) {
   PG_RETURN_TEXT_P(cstring_to_text(estados));
 }
 
-/* ---- The same on a cpf, which always has its eleven digits ---- */
+/* ---- The same on a cpf, which always has its digits ---- */
 
 PG_FUNCTION_INFO_V1(compacta_cpf_tipo);
 Datum compacta_cpf_tipo(PG_FUNCTION_ARGS) {
-  char d[12];
+  char d[CONFERE_SAIDA_DOCUMENTO];
   digitos_de(PG_GETARG_INT64(0), d);
   PG_RETURN_TEXT_P(cstring_to_text(d));
 }
 
 PG_FUNCTION_INFO_V1(formata_cpf_tipo);
 Datum formata_cpf_tipo(PG_FUNCTION_ARGS) {
-  char d[12];
-  char saida[15];
+  char d[CONFERE_SAIDA_DOCUMENTO];
+  char saida[CONFERE_SAIDA_DOCUMENTO];
   digitos_de(PG_GETARG_INT64(0), d);
   formata_cpf(d, saida);
   PG_RETURN_TEXT_P(cstring_to_text(saida));
@@ -225,8 +227,8 @@ Datum formata_cpf_tipo(PG_FUNCTION_ARGS) {
 
 PG_FUNCTION_INFO_V1(mascara_cpf_tipo);
 Datum mascara_cpf_tipo(PG_FUNCTION_ARGS) {
-  char d[12];
-  char saida[15];
+  char d[CONFERE_SAIDA_DOCUMENTO];
+  char saida[CONFERE_SAIDA_DOCUMENTO];
   digitos_de(PG_GETARG_INT64(0), d);
   mascara_cpf(d, saida);
   PG_RETURN_TEXT_P(cstring_to_text(saida));
@@ -234,7 +236,7 @@ Datum mascara_cpf_tipo(PG_FUNCTION_ARGS) {
 
 PG_FUNCTION_INFO_V1(regiao_cpf_tipo);
 Datum regiao_cpf_tipo(PG_FUNCTION_ARGS) {
-  char d[12];
+  char d[CONFERE_SAIDA_DOCUMENTO];
   digitos_de(PG_GETARG_INT64(0), d);
   PG_RETURN_TEXT_P(cstring_to_text(regiao_cpf(d)));
 }
@@ -247,7 +249,7 @@ Datum regiao_cpf_tipo(PG_FUNCTION_ARGS) {
    long of 64. */
 static Datum gera(FunctionCallInfo fcinfo, int32 regiao) {
   int64 semente = PG_GETARG_INT64(0);
-  char saida[12];
+  char saida[CONFERE_SAIDA_DOCUMENTO];
   if (semente < 0)
     ereport(ERROR, (errcode(ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE),
                     errmsg("gera_cpf: semente negativa: " INT64_FORMAT, semente)));
@@ -269,26 +271,27 @@ Datum gera_cpf_regiao(PG_FUNCTION_ARGS) { return gera(fcinfo, PG_GETARG_INT32(1)
    so that the integers order as the texts of fourteen characters. */
 static int valor_base36(char c) { return c <= '9' ? c - '0' : c - 'A' + 10; }
 
-/* The fourteen characters of `v` (0 to CNPJ_LIMITE - 1): the twelve of the
-   base, then their check digits, computed again. */
-static void caracteres_de(int64 v, char c[15]) {
+/* The characters of `v` (0 to CNPJ_LIMITE - 1): those of the base, then
+   their check digits, computed again. */
+static void caracteres_de(int64 v, char c[CONFERE_SAIDA_DOCUMENTO]) {
+  const int base = ficha_cnpj()->tamanho_base;
   int k;
-  for (k = 11; k >= 0; --k) {
+  for (k = base - 1; k >= 0; --k) {
     const int r = (int)(v % 36);
     c[k] = (char)(r < 10 ? '0' + r : 'A' + r - 10);
     v /= 36;
   }
-  c[12] = '\0';
-  calcula_digitos_cnpj(c, c + 12);
+  c[base] = '\0';
+  calcula_digitos_cnpj(c, c + base);
 }
 
 /* The value of a text the check accepts. */
 static int64 valor_cnpj(const char *s) {
-  char c[15];
+  char c[CONFERE_SAIDA_DOCUMENTO];
   int64 v = 0;
   int k;
   compacta_cnpj(s, c);
-  for (k = 0; k < 12; ++k) v = v * 36 + valor_base36(c[k]);
+  for (k = 0; k < ficha_cnpj()->tamanho_base; ++k) v = v * 36 + valor_base36(c[k]);
   return v;
 }
 
@@ -308,8 +311,8 @@ Datum cnpj_in(PG_FUNCTION_ARGS) { PG_RETURN_INT64(cnpj_de(PG_GETARG_CSTRING(0)))
 /* cc.ccc.ccc/cccc-dd */
 PG_FUNCTION_INFO_V1(cnpj_out);
 Datum cnpj_out(PG_FUNCTION_ARGS) {
-  char c[15];
-  char *s = palloc(19);
+  char c[CONFERE_SAIDA_DOCUMENTO];
+  char *s = palloc(CONFERE_SAIDA_DOCUMENTO);
   caracteres_de(PG_GETARG_INT64(0), c);
   formata_cnpj(c, s);
   PG_RETURN_CSTRING(s);
@@ -320,7 +323,7 @@ Datum cnpj_out(PG_FUNCTION_ARGS) {
 PG_FUNCTION_INFO_V1(cnpj_recv);
 Datum cnpj_recv(PG_FUNCTION_ARGS) {
   const int64 v = pq_getmsgint64((StringInfo)PG_GETARG_POINTER(0));
-  char c[15];
+  char c[CONFERE_SAIDA_DOCUMENTO];
   if (v < 0 || v >= CNPJ_LIMITE)
     ereport(ERROR, (errcode(ERRCODE_INVALID_BINARY_REPRESENTATION),
                     errmsg("valor binario fora do intervalo do tipo cnpj: " INT64_FORMAT, v)));
@@ -335,16 +338,16 @@ Datum cnpj_recv(PG_FUNCTION_ARGS) {
 PG_FUNCTION_INFO_V1(cnpj_send);
 Datum cnpj_send(PG_FUNCTION_ARGS) { return cpf_send(fcinfo); }
 
-/* bigint to cnpj: the integer's digits, zeros put before them up to
-   fourteen, checked as a text is. Only a number of digits can come so. */
+/* bigint to cnpj: the integer's digits, zeros put before them up to the
+   kind's width, checked as a text is. Only a number of digits can come so. */
 PG_FUNCTION_INFO_V1(cnpj_de_bigint);
 Datum cnpj_de_bigint(PG_FUNCTION_ARGS) {
   const int64 v = PG_GETARG_INT64(0);
-  char d[32];
+  char d[CONFERE_SAIDA_DOCUMENTO];
   if (v < 0)
     ereport(ERROR, (errcode(ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE),
                     errmsg("cnpj negativo: " INT64_FORMAT, v)));
-  snprintf(d, sizeof d, "%014" INT64_MODIFIER "d", v);
+  com_zeros(v, ficha_cnpj()->largura, d);
   PG_RETURN_INT64(cnpj_de(d));
 }
 
@@ -363,9 +366,9 @@ Datum diagnostica_cnpj_texto(PG_FUNCTION_ARGS) {
       cstring_to_text(palavra(diagnostica_cnpj(texto_c(PG_GETARG_TEXT_PP(0), curto)))));
 }
 
-ESCREVE(compacta_cnpj_texto, compacta_cnpj, 15)
-ESCREVE(formata_cnpj_texto, formata_cnpj, 19)
-ESCREVE(calcula_digitos_cnpj_texto, calcula_digitos_cnpj, 3)
+ESCREVE(compacta_cnpj_texto, compacta_cnpj)
+ESCREVE(formata_cnpj_texto, formata_cnpj)
+ESCREVE(calcula_digitos_cnpj_texto, calcula_digitos_cnpj)
 
 /* 'cpf', 'cnpj', or NULL for a text that is neither. */
 PG_FUNCTION_INFO_V1(tipo_documento_texto);
@@ -380,15 +383,15 @@ Datum tipo_documento_texto(PG_FUNCTION_ARGS) {
 
 PG_FUNCTION_INFO_V1(compacta_cnpj_tipo);
 Datum compacta_cnpj_tipo(PG_FUNCTION_ARGS) {
-  char c[15];
+  char c[CONFERE_SAIDA_DOCUMENTO];
   caracteres_de(PG_GETARG_INT64(0), c);
   PG_RETURN_TEXT_P(cstring_to_text(c));
 }
 
 PG_FUNCTION_INFO_V1(formata_cnpj_tipo);
 Datum formata_cnpj_tipo(PG_FUNCTION_ARGS) {
-  char c[15];
-  char saida[19];
+  char c[CONFERE_SAIDA_DOCUMENTO];
+  char saida[CONFERE_SAIDA_DOCUMENTO];
   caracteres_de(PG_GETARG_INT64(0), c);
   formata_cnpj(c, saida);
   PG_RETURN_TEXT_P(cstring_to_text(saida));
@@ -398,7 +401,7 @@ Datum formata_cnpj_tipo(PG_FUNCTION_ARGS) {
    modulo the count of roots here, so that every platform agrees. */
 static Datum gera_c(FunctionCallInfo fcinfo, bool alfanumerico) {
   const int64 semente = PG_GETARG_INT64(0);
-  char saida[15];
+  char saida[CONFERE_SAIDA_DOCUMENTO];
   if (semente < 0)
     ereport(ERROR, (errcode(ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE),
                     errmsg("gera_cnpj: semente negativa: " INT64_FORMAT, semente)));
@@ -413,3 +416,95 @@ Datum gera_cnpj_semente(PG_FUNCTION_ARGS) { return gera_c(fcinfo, false); }
 
 PG_FUNCTION_INFO_V1(gera_cnpj_alfanumerico);
 Datum gera_cnpj_alfanumerico(PG_FUNCTION_ARGS) { return gera_c(fcinfo, PG_GETARG_BOOL(1)); }
+
+/* ---- documento.h's functions, the kind taken by its name ---- */
+
+/* The kind that `nome` names; for a name of no kind, an error that lists
+   the table's names. */
+static int tipo_chamado(const text *nome) {
+  char curto[CURTO];
+  const char *s = texto_c(nome, curto);
+  const int tipo = documento_chamado(s);
+  StringInfoData tipos;
+  const char *um;
+  int t;
+  if (tipo != 0) return tipo;
+  initStringInfo(&tipos);
+  for (t = 1; (um = nome_do_documento(t)) != NULL; ++t)
+    appendStringInfo(&tipos, "%s%s", t > 1 ? ", " : "", um);
+  ereport(ERROR, (errcode(ERRCODE_INVALID_PARAMETER_VALUE),
+                  errmsg("tipo de documento desconhecido: \"%s\"", s),
+                  errhint("Os tipos sao: %s.", tipos.data)));
+  return 0;
+}
+
+/* The number, the second argument, for the kind `tipo`: a text as it
+   stands, a bigint's digits with zeros before them up to the kind's width
+   (its base's count with `base`), as a number that lost them is read. */
+static const char *numero_de(FunctionCallInfo fcinfo, int tipo, bool base, char curto[CURTO]) {
+  const struct ficha_documento *f = ficha_do_documento(tipo);
+  int64 v;
+  if (get_fn_expr_argtype(fcinfo->flinfo, 1) != INT8OID)
+    return texto_c(PG_GETARG_TEXT_PP(1), curto);
+  v = PG_GETARG_INT64(1);
+  if (v < 0)
+    ereport(ERROR, (errcode(ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE),
+                    errmsg("numero de %s negativo: " INT64_FORMAT, f->sigla, v)));
+  com_zeros(v, base ? f->tamanho_base : f->largura, curto);
+  return curto;
+}
+
+PG_FUNCTION_INFO_V1(confere_documento_sql);
+Datum confere_documento_sql(PG_FUNCTION_ARGS) {
+  char curto[CURTO];
+  const int tipo = tipo_chamado(PG_GETARG_TEXT_PP(0));
+  PG_RETURN_BOOL(confere_documento(tipo, numero_de(fcinfo, tipo, false, curto)) == 1);
+}
+
+PG_FUNCTION_INFO_V1(diagnostica_documento_sql);
+Datum diagnostica_documento_sql(PG_FUNCTION_ARGS) {
+  char curto[CURTO];
+  const int tipo = tipo_chamado(PG_GETARG_TEXT_PP(0));
+  PG_RETURN_TEXT_P(
+      cstring_to_text(palavra(diagnostica_documento(tipo, numero_de(fcinfo, tipo, false, curto)))));
+}
+
+/* The functions that write a text: NULL where the C function answers 0. */
+#define ESCREVE_DOCUMENTO(nome, funcao, base)                                         \
+  PG_FUNCTION_INFO_V1(nome);                                                          \
+  Datum nome(PG_FUNCTION_ARGS) {                                                      \
+    char curto[CURTO];                                                                \
+    char saida[CONFERE_SAIDA_DOCUMENTO];                                              \
+    const int tipo = tipo_chamado(PG_GETARG_TEXT_PP(0));                              \
+    if (!funcao(tipo, numero_de(fcinfo, tipo, base, curto), saida)) PG_RETURN_NULL(); \
+    PG_RETURN_TEXT_P(cstring_to_text(saida));                                         \
+  }
+ESCREVE_DOCUMENTO(compacta_documento_sql, compacta_documento, false)
+ESCREVE_DOCUMENTO(formata_documento_sql, formata_documento, false)
+ESCREVE_DOCUMENTO(calcula_digitos_documento_sql, calcula_digitos_documento, true)
+
+/* gera_documento(tipo, semente): the seed taken modulo 2^32 here, so that
+   every platform agrees, whatever an unsigned long holds there. */
+PG_FUNCTION_INFO_V1(gera_documento_sql);
+Datum gera_documento_sql(PG_FUNCTION_ARGS) {
+  const int tipo = tipo_chamado(PG_GETARG_TEXT_PP(0));
+  const int64 semente = PG_GETARG_INT64(1);
+  char saida[CONFERE_SAIDA_DOCUMENTO];
+  if (semente < 0)
+    ereport(ERROR, (errcode(ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE),
+                    errmsg("gera_documento: semente negativa: " INT64_FORMAT, semente)));
+  gera_documento(tipo, (unsigned long)(semente % INT64CONST(4294967296)), saida);
+  PG_RETURN_TEXT_P(cstring_to_text(saida));
+}
+
+/* documentos(): the kinds' names, a row each, in the table's order. */
+PG_FUNCTION_INFO_V1(documentos_sql);
+Datum documentos_sql(PG_FUNCTION_ARGS) {
+  FuncCallContext *chamada;
+  const char *nome;
+  if (SRF_IS_FIRSTCALL()) SRF_FIRSTCALL_INIT();
+  chamada = SRF_PERCALL_SETUP();
+  nome = nome_do_documento((int)chamada->call_cntr + 1);
+  if (nome == NULL) SRF_RETURN_DONE(chamada);
+  SRF_RETURN_NEXT(chamada, PointerGetDatum(cstring_to_text(nome)));
+}

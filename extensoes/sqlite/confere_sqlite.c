@@ -1,14 +1,19 @@
 /* The check in SQL: every function of the check's headers, for the CPF and
-   the CNPJ, as an SQLite function, loaded as an extension. All are
-   deterministic and innocuous, so that they may stand in CHECK constraints,
-   generated columns and index expressions, even with trusted_schema off.
+   the CNPJ, and documento.h's generic ones for every kind of the library's
+   table, taken by its name, as SQLite functions, loaded as an extension.
+   All are deterministic and innocuous, so that they may stand in CHECK
+   constraints, generated columns and index expressions, even with
+   trusted_schema off.
 
-   An argument is a number as a text, or as an INTEGER, which lost its
-   leading zeros when it was stored: its digits are read left-padded with
-   zeros to eleven for a CPF, fourteen for a CNPJ (nine and twelve, a base,
-   for calcula_digitos and calcula_digitos_cnpj; for tipo_documento eleven
-   when it has at most eleven digits, fourteen otherwise). NULL gives NULL.
-   A REAL or a BLOB is refused with an error rather than guessed at. */
+   An argument is a number as a text, or as a number that lost its leading
+   zeros when it was stored, the library's one rule for those: an INTEGER's
+   digits are read left-padded with zeros to the kind's width (to its base's
+   count for calcula_digitos*; for tipo_documento to the narrowest kind's
+   that holds them), and a REAL that is whole and exact (up to 2^53) as that
+   INTEGER. A larger REAL has lost digits: the reason notacao_cientifica,
+   which no number is valid with. NULL gives NULL. A REAL with a fraction, a
+   negative or infinite number and a BLOB are refused with an error rather
+   than guessed at. */
 #include <sqlite3ext.h>
 #include <string.h>
 
@@ -18,70 +23,125 @@
 
 SQLITE_EXTENSION_INIT1
 
-/* Room for the decimal digits of any 64-bit integer and a NUL. */
-#define TAMANHO_INTEIRO 24
+/* Room for the decimal digits of any 64-bit integer, zeros before them up
+   to any kind's width, and a NUL. */
+#define TAMANHO_INTEIRO (CONFERE_SAIDA_DOCUMENTO + 24)
 
-/* tipo_documento's width: a CPF's eleven digits for an INTEGER that has at
-   most eleven, a CNPJ's fourteen for a longer one. */
-#define LARGURA_CPF_OU_CNPJ (-1)
+/* tipo_documento's kind: not one kind, but the narrowest that holds an
+   INTEGER's digits. */
+#define TIPO_MAIS_ESTREITO 0
 
-/* A function as registered: its name, for the error messages; how many
-   digits an INTEGER argument is padded to, the digits of a number or of a
-   base; for those that write a text, the C function that writes it; for
-   those that judge one, the C function that judges it. */
+/* A function as registered: its name, for the error messages; its kind,
+   whose width an INTEGER argument is padded to, or, with `base`, its base's
+   count; for those that write a text, the C function that writes it; for
+   those that judge one, the C function that judges it; for the generic
+   functions that write a text, documento.h's function that writes it. */
 struct funcao {
   const char *nome;
   int argumentos;
-  int largura;
+  int tipo;
+  int base;
   void (*sql)(sqlite3_context *, int, sqlite3_value **);
   int (*escreve)(const char *, char *);
   int (*julga)(const char *);
+  int (*escreve_documento)(int, const char *, char *);
 };
 
-static int largura_de(int largura, int digitos) {
-  if (largura != LARGURA_CPF_OU_CNPJ) return largura;
-  return digitos <= 11 ? 11 : 14;
+/* How many digits an INTEGER of `digitos` digits is padded to, for the
+   kind `tipo`: its width, or its base's count; for TIPO_MAIS_ESTREITO the
+   narrowest width of a kind that holds them, none (0) when none does. */
+static int largura_de(int tipo, int base, int digitos) {
+  const struct ficha_documento *f = ficha_do_documento(tipo);
+  int largura = 0;
+  int t;
+  if (f != NULL) return base ? f->tamanho_base : f->largura;
+  for (t = 1; (f = ficha_do_documento(t)) != NULL; ++t)
+    if (f->largura >= digitos && (largura == 0 || f->largura < largura)) largura = f->largura;
+  return largura;
 }
 
-/* The text of the argument, an INTEGER's digits written into `numero`. When
-   there is none, the answer is given here, NULL or an error, and the
-   result is NULL. */
-static const char *le_texto(sqlite3_context *ctx, sqlite3_value *valor,
-                            char numero[TAMANHO_INTEIRO]) {
+/* `n`'s digits, then zeros before them up to the width, ending at the end
+   of `numero`: where they start. */
+static const char *escreve_inteiro(sqlite3_int64 n, int tipo, int base,
+                                   char numero[TAMANHO_INTEIRO]) {
+  char *p = numero + TAMANHO_INTEIRO - 1;
+  int digitos = 0;
+  int largura;
+  *p = '\0';
+  do {
+    *--p = (char)('0' + n % 10);
+    n /= 10;
+    ++digitos;
+  } while (n > 0);
+  for (largura = largura_de(tipo, base, digitos); digitos < largura; ++digitos) *--p = '0';
+  return p;
+}
+
+/* The error that says what `valor` is and what it should have been; with
+   `fracao`, a REAL with a fraction, as the Python module says of a float. */
+static void recusa(sqlite3_context *ctx, const char *nome, sqlite3_value *valor, int fracao) {
+  char mensagem[200];
   const int tipo = sqlite3_value_type(valor);
-  const struct funcao *f;
+  if (fracao)
+    sqlite3_snprintf((int)sizeof mensagem, mensagem,
+                     "%s(): o numero e um REAL com fracao, e nenhum documento tem fracao: %!.15g",
+                     nome, sqlite3_value_double(valor));
+  else
+    sqlite3_snprintf((int)sizeof mensagem, mensagem,
+                     "%s(): o numero deve ser um texto ou um INTEGER ou REAL inteiro nao negativo, "
+                     "nao %s",
+                     nome,
+                     tipo == SQLITE_INTEGER            ? "um INTEGER negativo"
+                     : tipo != SQLITE_FLOAT            ? "um BLOB"
+                     : sqlite3_value_double(valor) < 0 ? "um REAL negativo"
+                                                       : "um REAL infinito");
+  sqlite3_result_error(ctx, mensagem, -1);
+}
+
+/* The text of the argument `valor` for the kind `tipo` (with `base`, its
+   base): a number's digits written into `numero`, the empty text for a REAL
+   that has lost digits, which `cientifico` then says. When there is none,
+   the answer is given here, NULL or an error, and the result is NULL. */
+static const char *le_numero(sqlite3_context *ctx, const char *nome, int tipo, int base,
+                             sqlite3_value *valor, char numero[TAMANHO_INTEIRO], int *cientifico) {
+  const int classe = sqlite3_value_type(valor);
+  *cientifico = 0;
   /* The common case first, and nothing more for it. */
-  if (tipo == SQLITE_TEXT) return (const char *)sqlite3_value_text(valor);
-  f = (const struct funcao *)sqlite3_user_data(ctx);
-  if (tipo == SQLITE_NULL) {
+  if (classe == SQLITE_TEXT) return (const char *)sqlite3_value_text(valor);
+  if (classe == SQLITE_NULL) {
     sqlite3_result_null(ctx);
     return NULL;
   }
-  if (tipo == SQLITE_INTEGER && sqlite3_value_int64(valor) >= 0) {
-    /* From the last digit back, then zeros up to the width. */
-    sqlite3_int64 n = sqlite3_value_int64(valor);
-    char *p = numero + TAMANHO_INTEIRO - 1;
-    int digitos = 0;
-    *p = '\0';
-    do {
-      *--p = (char)('0' + n % 10);
-      n /= 10;
-      ++digitos;
-    } while (n > 0);
-    for (const int largura = largura_de(f->largura, digitos); digitos < largura; ++digitos)
-      *--p = '0';
-    return p;
+  if (classe == SQLITE_INTEGER && sqlite3_value_int64(valor) >= 0)
+    return escreve_inteiro(sqlite3_value_int64(valor), tipo, base, numero);
+  if (classe == SQLITE_FLOAT) {
+    /* The library's reading of it, the same for every kind (the table's
+       first here): a whole one is then padded as the INTEGER it is, which
+       knows the base and the narrowest kind. */
+    const double real = sqlite3_value_double(valor);
+    switch (repoe_zeros_real(1, real, numero)) {
+      case CONFERE_ZEROS_REPOSTOS:
+        return escreve_inteiro((sqlite3_int64)real, tipo, base, numero);
+      case CONFERE_ZEROS_CIENTIFICO:
+        *cientifico = 1;
+        numero[0] = '\0';
+        return numero;
+      case CONFERE_ZEROS_FRACAO:
+        recusa(ctx, nome, valor, 1);
+        return NULL;
+      default:
+        break;
+    }
   }
-  {
-    char mensagem[160];
-    sqlite3_snprintf((int)sizeof mensagem, mensagem,
-                     "%s(): o numero deve ser um texto ou um INTEGER nao negativo, nao %s", f->nome,
-                     tipo == SQLITE_INTEGER ? "um INTEGER negativo"
-                     : tipo == SQLITE_FLOAT ? "um REAL"
-                                            : "um BLOB");
-    sqlite3_result_error(ctx, mensagem, -1);
-  }
+  recusa(ctx, nome, valor, 0);
   return NULL;
+}
+
+/* The same for a function of one kind, its first argument. */
+static const char *le_texto(sqlite3_context *ctx, sqlite3_value *valor,
+                            char numero[TAMANHO_INTEIRO], int *cientifico) {
+  const struct funcao *f = (const struct funcao *)sqlite3_user_data(ctx);
+  return le_numero(ctx, f->nome, f->tipo, f->base, valor, numero, cientifico);
 }
 
 /* The function that a query calls on every row: a text, the common case,
@@ -95,7 +155,8 @@ static void sql_confere_digitos(sqlite3_context *ctx, int argc, sqlite3_value **
   (void)argc;
   if (sqlite3_value_type(argv[0]) != SQLITE_TEXT) {
     char numero[TAMANHO_INTEIRO];
-    const char *outro = le_texto(ctx, argv[0], numero);
+    int cientifico;
+    const char *outro = le_texto(ctx, argv[0], numero, &cientifico);
     if (outro != NULL) sqlite3_result_int(ctx, confere_digitos(outro));
     return;
   }
@@ -108,28 +169,46 @@ static void sql_confere_digitos(sqlite3_context *ctx, int argc, sqlite3_value **
   sqlite3_result_int(ctx, confere_digitos(texto));
 }
 
+/* A reason as its word; notacao_cientifica for a REAL that lost digits,
+   whatever the check would say of no digits. */
+static void da_motivo(sqlite3_context *ctx, int cientifico, int motivo) {
+  sqlite3_result_text(ctx, nome_diagnostico(cientifico ? CONFERE_NOTACAO_CIENTIFICA : motivo), -1,
+                      SQLITE_STATIC);
+}
+
+/* A text a C function wrote, or NULL where it answered 0. */
+static void da_texto(sqlite3_context *ctx, int escrito, const char *saida) {
+  if (escrito)
+    sqlite3_result_text(ctx, saida, -1, SQLITE_TRANSIENT);
+  else
+    sqlite3_result_null(ctx);
+}
+
 /* diagnostica_cpf, diagnostica_cnpj: the reason's word. */
 static void sql_diagnostica(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
   const struct funcao *f = (const struct funcao *)sqlite3_user_data(ctx);
   char numero[TAMANHO_INTEIRO];
-  const char *texto = le_texto(ctx, argv[0], numero);
+  int cientifico;
+  const char *texto = le_texto(ctx, argv[0], numero, &cientifico);
   (void)argc;
-  if (texto != NULL) sqlite3_result_text(ctx, nome_diagnostico(f->julga(texto)), -1, SQLITE_STATIC);
+  if (texto != NULL) da_motivo(ctx, cientifico, f->julga(texto));
 }
 
 /* confere_cnpj: 1 or 0. */
 static void sql_julga(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
   const struct funcao *f = (const struct funcao *)sqlite3_user_data(ctx);
   char numero[TAMANHO_INTEIRO];
-  const char *texto = le_texto(ctx, argv[0], numero);
+  int cientifico;
+  const char *texto = le_texto(ctx, argv[0], numero, &cientifico);
   (void)argc;
   if (texto != NULL) sqlite3_result_int(ctx, f->julga(texto));
 }
 
-/* tipo_documento: 'cpf', 'cnpj', or NULL for neither. */
+/* tipo_documento: the kind's name, or NULL for none. */
 static void sql_tipo_documento(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
   char numero[TAMANHO_INTEIRO];
-  const char *texto = le_texto(ctx, argv[0], numero);
+  int cientifico;
+  const char *texto = le_texto(ctx, argv[0], numero, &cientifico);
   const char *nome;
   (void)argc;
   if (texto == NULL) return;
@@ -145,19 +224,17 @@ static void sql_tipo_documento(sqlite3_context *ctx, int argc, sqlite3_value **a
 static void sql_escreve(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
   const struct funcao *f = (const struct funcao *)sqlite3_user_data(ctx);
   char numero[TAMANHO_INTEIRO];
-  char saida[19]; /* the largest output, formata_cnpj's */
-  const char *texto = le_texto(ctx, argv[0], numero);
+  char saida[CONFERE_SAIDA_DOCUMENTO];
+  int cientifico;
+  const char *texto = le_texto(ctx, argv[0], numero, &cientifico);
   (void)argc;
-  if (texto == NULL) return;
-  if (f->escreve(texto, saida))
-    sqlite3_result_text(ctx, saida, -1, SQLITE_TRANSIENT);
-  else
-    sqlite3_result_null(ctx);
+  if (texto != NULL) da_texto(ctx, f->escreve(texto, saida), saida);
 }
 
 static void sql_regiao_cpf(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
   char numero[TAMANHO_INTEIRO];
-  const char *texto = le_texto(ctx, argv[0], numero);
+  int cientifico;
+  const char *texto = le_texto(ctx, argv[0], numero, &cientifico);
   const char *estados;
   (void)argc;
   if (texto == NULL) return;
@@ -195,7 +272,7 @@ static int le_inteiros(sqlite3_context *ctx, int argc, sqlite3_value **argv,
    outside 0 to 10 gives NULL, as the C function answers 0. */
 static void sql_gera_cpf(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
   sqlite3_int64 v[2] = {0, 0};
-  char saida[12];
+  char saida[CONFERE_SAIDA_DOCUMENTO];
   if (!le_inteiros(ctx, argc, argv, "gera_cpf(): a semente deve ser um INTEGER nao negativo",
                    "gera_cpf(): a regiao e um INTEGER, de 0 a 10", v))
     return;
@@ -216,7 +293,7 @@ static void sql_gera_cpf(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
 static void sql_gera_cnpj(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
   static const char erro_alfanumerico[] = "gera_cnpj(): alfanumerico deve ser um INTEGER, 0 ou 1";
   sqlite3_int64 v[2] = {0, 0};
-  char saida[15];
+  char saida[CONFERE_SAIDA_DOCUMENTO];
   int alfanumerico;
   if (!le_inteiros(ctx, argc, argv, "gera_cnpj(): a semente deve ser um INTEGER nao negativo",
                    erro_alfanumerico, v))
@@ -233,24 +310,112 @@ static void sql_gera_cnpj(sqlite3_context *ctx, int argc, sqlite3_value **argv) 
   sqlite3_result_text(ctx, saida, -1, SQLITE_TRANSIENT);
 }
 
+/* ---- documento.h's functions, the kind taken by its name */
+
+/* The kind that the first argument names, into `tipo`; NULL when it or the
+   number is NULL, and for a name of no kind an error that lists the
+   table's names; both given here, and 0 returned. */
+static int le_tipo(sqlite3_context *ctx, sqlite3_value **argv, int *tipo) {
+  const struct funcao *f = (const struct funcao *)sqlite3_user_data(ctx);
+  char mensagem[512];
+  const char *nome;
+  size_t n;
+  int t;
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+    sqlite3_result_null(ctx);
+    return 0;
+  }
+  *tipo = documento_chamado((const char *)sqlite3_value_text(argv[0]));
+  if (*tipo != 0) return 1;
+  sqlite3_snprintf((int)sizeof mensagem, mensagem,
+                   "%s(): tipo de documento desconhecido: '%.40s'; os tipos sao", f->nome,
+                   (const char *)sqlite3_value_text(argv[0]));
+  for (t = 1; (nome = nome_do_documento(t)) != NULL; ++t) {
+    n = strlen(mensagem);
+    sqlite3_snprintf((int)(sizeof mensagem - n), mensagem + n, "%s %s", t > 1 ? "," : "", nome);
+  }
+  sqlite3_result_error(ctx, mensagem, -1);
+  return 0;
+}
+
+/* confere_documento(tipo, x): 1 or 0. */
+static void sql_confere_documento(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
+  const struct funcao *f = (const struct funcao *)sqlite3_user_data(ctx);
+  char numero[TAMANHO_INTEIRO];
+  int tipo, cientifico;
+  const char *texto;
+  (void)argc;
+  if (!le_tipo(ctx, argv, &tipo)) return;
+  texto = le_numero(ctx, f->nome, tipo, 0, argv[1], numero, &cientifico);
+  if (texto != NULL) sqlite3_result_int(ctx, confere_documento(tipo, texto));
+}
+
+/* diagnostica_documento(tipo, x): the reason's word. */
+static void sql_diagnostica_documento(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
+  const struct funcao *f = (const struct funcao *)sqlite3_user_data(ctx);
+  char numero[TAMANHO_INTEIRO];
+  int tipo, cientifico;
+  const char *texto;
+  (void)argc;
+  if (!le_tipo(ctx, argv, &tipo)) return;
+  texto = le_numero(ctx, f->nome, tipo, 0, argv[1], numero, &cientifico);
+  if (texto != NULL) da_motivo(ctx, cientifico, diagnostica_documento(tipo, texto));
+}
+
+/* compacta_documento, formata_documento, calcula_digitos_documento: the text,
+   or NULL. */
+static void sql_escreve_documento(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
+  const struct funcao *f = (const struct funcao *)sqlite3_user_data(ctx);
+  char numero[TAMANHO_INTEIRO];
+  char saida[CONFERE_SAIDA_DOCUMENTO];
+  int tipo, cientifico;
+  const char *texto;
+  (void)argc;
+  if (!le_tipo(ctx, argv, &tipo)) return;
+  texto = le_numero(ctx, f->nome, tipo, f->base, argv[1], numero, &cientifico);
+  if (texto != NULL) da_texto(ctx, f->escreve_documento(tipo, texto, saida), saida);
+}
+
+/* gera_documento(tipo, semente): the seed, an INTEGER not below 0, taken
+   modulo 2^32 here, so that it is the same on every platform, whatever an
+   unsigned long holds there. */
+static void sql_gera_documento(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
+  sqlite3_int64 v[2] = {0, 0};
+  char saida[CONFERE_SAIDA_DOCUMENTO];
+  int tipo;
+  (void)argc;
+  if (!le_tipo(ctx, argv, &tipo) ||
+      !le_inteiros(ctx, 1, argv + 1, "gera_documento(): a semente deve ser um INTEGER nao negativo",
+                   NULL, v))
+    return;
+  da_texto(ctx, gera_documento(tipo, (unsigned long)(v[0] % 4294967296LL), saida), saida);
+}
+
 static const struct funcao funcoes[] = {
-    {"confere_digitos", 1, 11, sql_confere_digitos, NULL, NULL},
-    {"diagnostica_cpf", 1, 11, sql_diagnostica, NULL, diagnostica_cpf},
-    {"calcula_digitos", 1, 9, sql_escreve, calcula_digitos, NULL},
-    {"compacta_cpf", 1, 11, sql_escreve, compacta_cpf, NULL},
-    {"formata_cpf", 1, 11, sql_escreve, formata_cpf, NULL},
-    {"mascara_cpf", 1, 11, sql_escreve, mascara_cpf, NULL},
-    {"regiao_cpf", 1, 11, sql_regiao_cpf, NULL, NULL},
-    {"gera_cpf", 1, 0, sql_gera_cpf, NULL, NULL},
-    {"gera_cpf", 2, 0, sql_gera_cpf, NULL, NULL},
-    {"confere_cnpj", 1, 14, sql_julga, NULL, confere_cnpj},
-    {"diagnostica_cnpj", 1, 14, sql_diagnostica, NULL, diagnostica_cnpj},
-    {"calcula_digitos_cnpj", 1, 12, sql_escreve, calcula_digitos_cnpj, NULL},
-    {"compacta_cnpj", 1, 14, sql_escreve, compacta_cnpj, NULL},
-    {"formata_cnpj", 1, 14, sql_escreve, formata_cnpj, NULL},
-    {"gera_cnpj", 1, 0, sql_gera_cnpj, NULL, NULL},
-    {"gera_cnpj", 2, 0, sql_gera_cnpj, NULL, NULL},
-    {"tipo_documento", 1, LARGURA_CPF_OU_CNPJ, sql_tipo_documento, NULL, NULL},
+    {"confere_digitos", 1, CONFERE_CPF, 0, sql_confere_digitos, NULL, NULL, NULL},
+    {"diagnostica_cpf", 1, CONFERE_CPF, 0, sql_diagnostica, NULL, diagnostica_cpf, NULL},
+    {"calcula_digitos", 1, CONFERE_CPF, 1, sql_escreve, calcula_digitos, NULL, NULL},
+    {"compacta_cpf", 1, CONFERE_CPF, 0, sql_escreve, compacta_cpf, NULL, NULL},
+    {"formata_cpf", 1, CONFERE_CPF, 0, sql_escreve, formata_cpf, NULL, NULL},
+    {"mascara_cpf", 1, CONFERE_CPF, 0, sql_escreve, mascara_cpf, NULL, NULL},
+    {"regiao_cpf", 1, CONFERE_CPF, 0, sql_regiao_cpf, NULL, NULL, NULL},
+    {"gera_cpf", 1, 0, 0, sql_gera_cpf, NULL, NULL, NULL},
+    {"gera_cpf", 2, 0, 0, sql_gera_cpf, NULL, NULL, NULL},
+    {"confere_cnpj", 1, CONFERE_CNPJ, 0, sql_julga, NULL, confere_cnpj, NULL},
+    {"diagnostica_cnpj", 1, CONFERE_CNPJ, 0, sql_diagnostica, NULL, diagnostica_cnpj, NULL},
+    {"calcula_digitos_cnpj", 1, CONFERE_CNPJ, 1, sql_escreve, calcula_digitos_cnpj, NULL, NULL},
+    {"compacta_cnpj", 1, CONFERE_CNPJ, 0, sql_escreve, compacta_cnpj, NULL, NULL},
+    {"formata_cnpj", 1, CONFERE_CNPJ, 0, sql_escreve, formata_cnpj, NULL, NULL},
+    {"gera_cnpj", 1, 0, 0, sql_gera_cnpj, NULL, NULL, NULL},
+    {"gera_cnpj", 2, 0, 0, sql_gera_cnpj, NULL, NULL, NULL},
+    {"tipo_documento", 1, TIPO_MAIS_ESTREITO, 0, sql_tipo_documento, NULL, NULL, NULL},
+    {"confere_documento", 2, 0, 0, sql_confere_documento, NULL, NULL, NULL},
+    {"diagnostica_documento", 2, 0, 0, sql_diagnostica_documento, NULL, NULL, NULL},
+    {"compacta_documento", 2, 0, 0, sql_escreve_documento, NULL, NULL, compacta_documento},
+    {"formata_documento", 2, 0, 0, sql_escreve_documento, NULL, NULL, formata_documento},
+    {"calcula_digitos_documento", 2, 0, 1, sql_escreve_documento, NULL, NULL,
+     calcula_digitos_documento},
+    {"gera_documento", 2, 0, 0, sql_gera_documento, NULL, NULL, NULL},
 };
 
 /* The entry point that SQLite looks for in confere_digitos.so when none is

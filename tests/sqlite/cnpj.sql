@@ -25,6 +25,16 @@ SELECT confere_cnpj(1750767000109), formata_cnpj(1750767000109), diagnostica_cnp
        calcula_digitos_cnpj(17507670001), tipo_documento(191), tipo_documento(1750767000109),
        quote(tipo_documento(1234567891));
 
+-- A whole REAL as its INTEGER; past 2^53 it has lost digits.
+SELECT confere_cnpj(11222333000181.0), diagnostica_cnpj(191.0), diagnostica_cnpj(1e300),
+       tipo_documento(12345678909.0), tipo_documento(1750767000109.0), quote(tipo_documento(1e300));
+
+-- The functions of any kind, the kind by its name.
+SELECT confere_documento('cnpj', '12.ABC.345/01DE-35'), diagnostica_documento('CPF', 191),
+       compacta_documento('cnpj', 191), formata_documento('cpf', '12345678909'),
+       calcula_digitos_documento('cnpj', 17507670001), gera_documento('cnpj', 0),
+       diagnostica_documento('cnpj', 1e300), quote(formata_documento('cnpj', '1'));
+
 -- Numbers made from seeds: digits alone by default, a letter in the root
 -- when asked; always valid, branch 0001.
 SELECT gera_cnpj(0), gera_cnpj(0, 0), gera_cnpj(0, 1), confere_cnpj(gera_cnpj(987654321, 1)),
@@ -41,9 +51,11 @@ INSERT INTO empresas VALUES ('12.ABC.345/01DE-36');
 SELECT formata_cnpj(cnpj) FROM empresas ORDER BY compacta_cnpj(cnpj);
 EXPLAIN QUERY PLAN SELECT cnpj FROM empresas WHERE compacta_cnpj(cnpj) = '11222333000181';
 
--- Neither a REAL nor a negative INTEGER, nor a seed of another kind.
-SELECT confere_cnpj(11222333000181.0);
+-- Neither a REAL with a fraction nor a negative INTEGER, nor a seed of
+-- another kind, nor a kind the library does not know.
+SELECT confere_cnpj(11222333000181.5);
 SELECT tipo_documento(-1);
 SELECT gera_cnpj(1, 'sim');
 SELECT gera_cnpj(1, 2);
+SELECT confere_documento('rg', '1');
 SELECT 'the end';

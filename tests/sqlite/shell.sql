@@ -22,10 +22,13 @@ SELECT quote(confere_digitos(NULL)), quote(diagnostica_cpf(NULL)), quote(compact
        quote(formata_cpf(NULL)), quote(mascara_cpf(NULL)), quote(calcula_digitos(NULL)),
        quote(regiao_cpf(NULL)), quote(gera_cpf(NULL)), quote(gera_cpf(1, NULL));
 
--- An INTEGER is read with its leading zeros.
+-- An INTEGER is read with its leading zeros, and a whole REAL as its
+-- INTEGER; a REAL past 2^53 has lost digits.
 SELECT confere_digitos(191), compacta_cpf(191), formata_cpf(1234567890),
        diagnostica_cpf(12345678900), mascara_cpf(12345678909), regiao_cpf(191),
        calcula_digitos(123456789), diagnostica_cpf(123456789091), confere_digitos(0);
+SELECT confere_digitos(12345678909.0), formata_cpf(191.0), calcula_digitos(1.0),
+       diagnostica_cpf(1e300), confere_digitos(1e300), quote(compacta_cpf(1e300));
 
 -- Numbers made from seeds, of any region or of one; none for region 11.
 SELECT gera_cpf(0), gera_cpf(1, 8), gera_cpf(0, 10), quote(gera_cpf(0, 11)),
@@ -44,7 +47,7 @@ SELECT cpf, puro FROM pessoas ORDER BY puro;
 EXPLAIN QUERY PLAN SELECT cpf FROM pessoas WHERE compacta_cpf(cpf) = '11144477735';
 SELECT cpf FROM pessoas WHERE compacta_cpf(cpf) = compacta_cpf('CPF 111 444 777 35');
 
--- Neither a REAL nor a BLOB is taken for a number.
-SELECT confere_digitos(12345678909.0);
+-- Neither a REAL with a fraction nor a BLOB is taken for a number.
+SELECT confere_digitos(1.5);
 SELECT formata_cpf(x'3132333435363738393039');
 SELECT 'the end';

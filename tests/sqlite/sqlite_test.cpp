@@ -133,13 +133,12 @@ TEST_F(Extensao, TakesNullIntegersAndNothingElse) {
       {__LINE__, "SELECT gera_cpf(0, 11)", nullptr, ""},
       {__LINE__, "SELECT gera_cpf(0, -1)", nullptr, ""},
       // What is no number is refused, with the function's name.
-      {__LINE__, "SELECT confere_digitos(12345678909.0)", nullptr,
-       "confere_digitos(): o numero deve ser um texto ou um INTEGER nao negativo, nao um REAL"},
       {__LINE__, "SELECT regiao_cpf(x'3132')", nullptr,
-       "regiao_cpf(): o numero deve ser um texto ou um INTEGER nao negativo, nao um BLOB"},
+       "regiao_cpf(): o numero deve ser um texto ou um INTEGER ou REAL inteiro nao negativo, nao "
+       "um BLOB"},
       {__LINE__, "SELECT compacta_cpf(-12345678909)", nullptr,
-       "compacta_cpf(): o numero deve ser um texto ou um INTEGER nao negativo, nao um INTEGER "
-       "negativo"},
+       "compacta_cpf(): o numero deve ser um texto ou um INTEGER ou REAL inteiro nao negativo, nao "
+       "um INTEGER negativo"},
       {__LINE__, "SELECT gera_cpf(1.0)", nullptr,
        "gera_cpf(): a semente deve ser um INTEGER nao negativo"},
       {__LINE__, "SELECT gera_cpf(-1)", nullptr,
@@ -148,6 +147,133 @@ TEST_F(Extensao, TakesNullIntegersAndNothingElse) {
        "gera_cpf(): a semente deve ser um INTEGER nao negativo"},
       {__LINE__, "SELECT gera_cpf(1, '8')", nullptr,
        "gera_cpf(): a regiao e um INTEGER, de 0 a 10"},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.sql);
+    const Resposta r = consulta(c.sql);
+    EXPECT_EQ(r.erro, c.erro);
+    if (c.texto == nullptr)
+      EXPECT_FALSE(r.texto.has_value()) << *r.texto;
+    else
+      EXPECT_EQ(r.texto.value_or("(NULL)"), c.texto);
+  }
+}
+
+// A number that lost its leading zeros, as every function reads it: an
+// INTEGER or a whole REAL padded to the kind's width (its base's for
+// calcula_digitos*, the narrowest kind's that holds it for tipo_documento),
+// a REAL past 2^53 the reason notacao_cientifica, and no guess at the rest.
+TEST_F(Extensao, ReadsNumbersThatLostTheirZeros) {
+  struct Caso {
+    int line;
+    const char *sql;
+    const char *texto;  // null: NULL, or the error's
+    const char *erro;
+  };
+  const char *const fracao =
+      "confere_digitos(): o numero e um REAL com fracao, e nenhum documento tem fracao: 1.5";
+  const Caso casos[] = {
+      {__LINE__, "SELECT confere_digitos(12345678909)", "1", ""},
+      {__LINE__, "SELECT confere_digitos('12345678909')", "1", ""},
+      {__LINE__, "SELECT confere_digitos(12345678909.0)", "1", ""},
+      {__LINE__, "SELECT confere_digitos(191)", "1", ""},
+      {__LINE__, "SELECT confere_digitos(191.0)", "1", ""},
+      {__LINE__, "SELECT confere_digitos(1.5)", nullptr, fracao},
+      {__LINE__, "SELECT confere_digitos(1.12223e13)", "0", ""},
+      {__LINE__, "SELECT confere_digitos(1e300)", "0", ""},
+      {__LINE__, "SELECT confere_digitos(-5)", nullptr,
+       "confere_digitos(): o numero deve ser um texto ou um INTEGER ou REAL inteiro nao negativo, "
+       "nao um INTEGER negativo"},
+      {__LINE__, "SELECT confere_digitos(-5.0)", nullptr,
+       "confere_digitos(): o numero deve ser um texto ou um INTEGER ou REAL inteiro nao negativo, "
+       "nao um REAL negativo"},
+      {__LINE__, "SELECT confere_digitos(1e999)", nullptr,
+       "confere_digitos(): o numero deve ser um texto ou um INTEGER ou REAL inteiro nao negativo, "
+       "nao um REAL infinito"},
+      // Each function with the same padding, whatever the number's class.
+      {__LINE__, "SELECT diagnostica_cpf(12345678909.0)", "valido", ""},
+      {__LINE__, "SELECT diagnostica_cpf(1.12223e13)", "muitos_digitos", ""},
+      {__LINE__, "SELECT diagnostica_cpf(1e300)", "notacao_cientifica", ""},
+      {__LINE__, "SELECT diagnostica_cpf(9007199254740992.0)", "muitos_digitos", ""},
+      {__LINE__, "SELECT diagnostica_cpf(9007199254740994.0)", "notacao_cientifica", ""},
+      {__LINE__, "SELECT formata_cpf(1234567890.0)", "012.345.678-90", ""},
+      {__LINE__, "SELECT calcula_digitos(1.0)", "91", ""},
+      {__LINE__, "SELECT compacta_cpf(1e300)", nullptr, ""},
+      {__LINE__, "SELECT regiao_cpf(1e300)", nullptr, ""},
+      {__LINE__, "SELECT confere_cnpj(191)", "1", ""},
+      {__LINE__, "SELECT diagnostica_cnpj(191)", "valido", ""},
+      {__LINE__, "SELECT diagnostica_cnpj(191.0)", "valido", ""},
+      {__LINE__, "SELECT diagnostica_cnpj(1.12223e13)", "primeiro_digito", ""},
+      {__LINE__, "SELECT diagnostica_cnpj(1e300)", "notacao_cientifica", ""},
+      {__LINE__, "SELECT calcula_digitos_cnpj(17507670001.0)", "09", ""},
+      {__LINE__, "SELECT tipo_documento(12345678909)", "cpf", ""},
+      {__LINE__, "SELECT tipo_documento(12345678909.0)", "cpf", ""},
+      {__LINE__, "SELECT tipo_documento(1750767000109.0)", "cnpj", ""},
+      {__LINE__, "SELECT tipo_documento(1e300)", nullptr, ""},
+      {__LINE__, "SELECT confere_documento('cnpj', 191)", "1", ""},
+      {__LINE__, "SELECT confere_documento('cpf', 12345678909.0)", "1", ""},
+      {__LINE__, "SELECT confere_documento('cpf', 1e300)", "0", ""},
+      {__LINE__, "SELECT diagnostica_documento('cpf', 1e300)", "notacao_cientifica", ""},
+      {__LINE__, "SELECT diagnostica_documento('cnpj', 191)", "valido", ""},
+      {__LINE__, "SELECT calcula_digitos_documento('cpf', 1)", "91", ""},
+      {__LINE__, "SELECT calcula_digitos_documento('cnpj', 17507670001)", "09", ""},
+      {__LINE__, "SELECT formata_documento('cnpj', 1750767000109.0)", "01.750.767/0001-09", ""},
+      {__LINE__, "SELECT compacta_documento('cpf', 191)", "00000000191", ""},
+      {__LINE__, "SELECT diagnostica_documento('cpf', 1.5)", nullptr,
+       "diagnostica_documento(): o numero e um REAL com fracao, e nenhum documento tem fracao: "
+       "1.5"},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.sql);
+    const Resposta r = consulta(c.sql);
+    EXPECT_EQ(r.erro, c.erro);
+    if (c.texto == nullptr)
+      EXPECT_FALSE(r.texto.has_value()) << *r.texto;
+    else
+      EXPECT_EQ(r.texto.value_or("(NULL)"), c.texto);
+  }
+}
+
+// documento.h's functions, the kind by its name in any case: the same
+// answers as the kind's own, NULL for NULL, and a name of no kind refused
+// with the kinds' names.
+TEST_F(Extensao, TakesKindsByName) {
+  struct Caso {
+    int line;
+    const char *sql;
+    const char *texto;  // null: NULL
+    const char *erro;
+  };
+  const Caso casos[] = {
+      {__LINE__, "SELECT confere_documento('cpf', '123.456.789-09')", "1", ""},
+      {__LINE__, "SELECT confere_documento('CNPJ', '12.ABC.345/01DE-35')", "1", ""},
+      {__LINE__, "SELECT confere_documento('cpf', '12.ABC.345/01DE-35')", "0", ""},
+      {__LINE__, "SELECT diagnostica_documento('Cpf', '123.456.789-00')", "segundo_digito", ""},
+      {__LINE__, "SELECT diagnostica_documento('cnpj', '12.ABC.345/01DE-3X')",
+       "letra_no_verificador", ""},
+      {__LINE__, "SELECT compacta_documento('cnpj', '12.abc.345/01de-35')", "12ABC34501DE35", ""},
+      {__LINE__, "SELECT compacta_documento('cpf', '1234')", nullptr, ""},
+      {__LINE__, "SELECT formata_documento('cpf', '12345678909')", "123.456.789-09", ""},
+      {__LINE__, "SELECT formata_documento('cnpj', '12345678909')", nullptr, ""},
+      {__LINE__, "SELECT calcula_digitos_documento('cnpj', '12.ABC.345/01DE')", "35", ""},
+      {__LINE__, "SELECT calcula_digitos_documento('cpf', '123.456.789')", "09", ""},
+      {__LINE__, "SELECT gera_documento('cpf', 0)", "93765365335", ""},
+      {__LINE__, "SELECT gera_documento('cnpj', 0)", "48806446000134", ""},
+      {__LINE__, "SELECT gera_documento('cpf', 4294967296)", "93765365335", ""},
+      {__LINE__, "SELECT gera_documento('cpf', 8) = gera_cpf(8)", "1", ""},
+      {__LINE__, "SELECT confere_documento(NULL, '123.456.789-09')", nullptr, ""},
+      {__LINE__, "SELECT diagnostica_documento('cpf', NULL)", nullptr, ""},
+      {__LINE__, "SELECT gera_documento('cpf', NULL)", nullptr, ""},
+      {__LINE__, "SELECT confere_documento('rg', '1')", nullptr,
+       "confere_documento(): tipo de documento desconhecido: 'rg'; os tipos sao cpf, cnpj"},
+      {__LINE__, "SELECT formata_documento('cp', '12345678909')", nullptr,
+       "formata_documento(): tipo de documento desconhecido: 'cp'; os tipos sao cpf, cnpj"},
+      {__LINE__, "SELECT gera_documento('cpf ', 1)", nullptr,
+       "gera_documento(): tipo de documento desconhecido: 'cpf '; os tipos sao cpf, cnpj"},
+      {__LINE__, "SELECT gera_documento('cpf', -1)", nullptr,
+       "gera_documento(): a semente deve ser um INTEGER nao negativo"},
+      {__LINE__, "SELECT gera_documento('cnpj', 1.0)", nullptr,
+       "gera_documento(): a semente deve ser um INTEGER nao negativo"},
   };
   for (const Caso &c : casos) {
     SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.sql);
@@ -197,6 +323,8 @@ TEST_F(Extensao, StandsInTheSchema) {
                     "CREATE TABLE pessoas (cpf TEXT CHECK (confere_digitos(cpf)),"
                     "                      regiao TEXT AS (regiao_cpf(cpf)));"
                     "CREATE INDEX pessoas_cpf ON pessoas (compacta_cpf(cpf));"
+                    "CREATE INDEX pessoas_doc ON pessoas (compacta_documento('cpf', cpf))"
+                    " WHERE confere_documento('cpf', cpf);"
                     "INSERT INTO pessoas (cpf) VALUES ('123.456.789-09'), (gera_cpf(3, 8));"),
             "");
   EXPECT_EQ(executa("INSERT INTO pessoas (cpf) VALUES ('123.456.789-00')"),
