@@ -126,6 +126,33 @@ void completa(const char *de, int n, int largura, char *saida) {
   saida[zeros + n] = '\0';
 }
 
+// Past the digits after a decimal point or comma, if there is one: false
+// when it has none ("123." is no number written so); whether any is not a
+// zero goes to `fracao`.
+bool passa_decimais(const char *&p, bool &fracao) {
+  if (*p != '.' && *p != ',') return true;
+  const char *const ponto = ++p;
+  for (; digito(*p); ++p) fracao = fracao || *p != '0';
+  return p != ponto;
+}
+
+// Past an exponent, E or e, a sign or none, digits: false when there is
+// none, or when it is cut short.
+bool passa_expoente(const char *&p) {
+  if (*p != 'E' && *p != 'e') return false;
+  ++p;
+  if (*p == '+' || *p == '-') ++p;
+  if (!digito(*p)) return false;
+  while (digito(*p)) ++p;
+  return true;
+}
+
+// Whether only blanks are left at `p`.
+bool so_brancos_ate_o_fim(const char *p) {
+  while (branco(*p)) ++p;
+  return *p == '\0';
+}
+
 // repoe_zeros's reading of `texto`, which writes nothing: what it is, and
 // where its digits start and how many they are.
 int le_numero(const char *&texto, int &n) {
@@ -133,27 +160,12 @@ int le_numero(const char *&texto, int &n) {
   const char *p = texto;
   while (digito(*p)) ++p;
   n = static_cast<int>(p - texto);
-  if (n == 0) return CONFERE_ZEROS_NAO;
   bool fracao = false;
-  bool decimais = false;
-  if (*p == '.' || *p == ',') {
-    for (++p; digito(*p); ++p) {
-      decimais = true;
-      fracao = fracao || *p != '0';
-    }
-    // A point or comma must have digits: "123." is no number written so.
-    if (!decimais) return CONFERE_ZEROS_NAO;
-  }
-  if (*p == 'E' || *p == 'e') {
-    ++p;
-    if (*p == '+' || *p == '-') ++p;
-    if (!digito(*p)) return CONFERE_ZEROS_NAO;
-    while (digito(*p)) ++p;
-    while (branco(*p)) ++p;
-    return *p == '\0' ? CONFERE_ZEROS_CIENTIFICO : CONFERE_ZEROS_NAO;
-  }
-  while (branco(*p)) ++p;
-  if (*p != '\0') return CONFERE_ZEROS_NAO;
+  if (n == 0 || !passa_decimais(p, fracao)) return CONFERE_ZEROS_NAO;
+  if (*p == 'E' || *p == 'e')
+    return passa_expoente(p) && so_brancos_ate_o_fim(p) ? CONFERE_ZEROS_CIENTIFICO
+                                                        : CONFERE_ZEROS_NAO;
+  if (!so_brancos_ate_o_fim(p)) return CONFERE_ZEROS_NAO;
   return fracao ? CONFERE_ZEROS_FRACAO : CONFERE_ZEROS_REPOSTOS;
 }
 

@@ -52,6 +52,7 @@ constexpr bool coerente(const ficha_documento &f) {
          f.largura >= f.tamanho;
 }
 constexpr bool todas_coerentes() {
+  // NOLINTNEXTLINE(readability-use-anyofallof): std::all_of is constexpr from C++20 only
   for (const auto &f : fichas_documentos)
     if (!coerente(f)) return false;
   return true;
