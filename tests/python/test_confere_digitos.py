@@ -205,6 +205,28 @@ def test_gera_cnpj():
     assert c.gera_cnpj(numpy.int64(7) if numpy else 7) == c.gera_cnpj(7)
 
 
+# The help says "when alfanumerico is true": any truth value, as Python's.
+@pytest.mark.parametrize("alfanumerico, cnpj", [
+    (True, "3F0I4SQY000192"),
+    ("sim", "3F0I4SQY000192"),
+    (1, "3F0I4SQY000192"),
+    ([0], "3F0I4SQY000192"),
+    (False, "48806446000134"),
+    ("", "48806446000134"),
+    (0.0, "48806446000134"),
+    (None, "48806446000134"),
+])
+def test_gera_cnpj_alfanumerico_e_um_valor_de_verdade(alfanumerico, cnpj):
+    assert c.gera_cnpj(0, alfanumerico) == cnpj
+    assert c.gera_cnpj(0, alfanumerico=alfanumerico) == cnpj
+
+
+@pytest.mark.skipif(numpy is None, reason="numpy is not installed (Debian: python3-numpy)")
+def test_gera_cnpj_alfanumerico_do_numpy():
+    assert c.gera_cnpj(0, numpy.True_) == "3F0I4SQY000192"
+    assert c.gera_cnpj(0, numpy.False_) == "48806446000134"
+
+
 @pytest.mark.parametrize("chamada, excecao, mensagem", [
     (lambda: c.gera_cpf(0, 11), ValueError, "gera_cpf(): a regiao vai de 0 a 10, nao 11"),
     (lambda: c.gera_cpf(-1), ValueError, "gera_cpf(): a semente e um int nao negativo: -1"),
@@ -306,6 +328,20 @@ def test_arrays_do_numpy():
     with pytest.raises(ValueError) as e:
         c.confere_cpf_coluna(numpy.array(["123.456.789-09", 1.5], dtype=object))
     assert str(e.value) == "confere_cpf_coluna(): valor 1: um float com fracao: 1.5"
+
+
+@pytest.mark.skipif(numpy is None, reason="numpy is not installed (Debian: python3-numpy)")
+@pytest.mark.parametrize("tabela", [
+    # Read by rows, each first value would be valid: no answer may come of it.
+    [["123.456.789-09", "x"], ["12.ABC.345/01DE-35", "y"]],
+    [[12345678909, 1], [191, 2]],
+])
+@pytest.mark.parametrize("dtype", [object, None])
+def test_array_de_duas_dimensoes_nao_e_coluna(tabela, dtype):
+    for funcao in (c.confere_cpf_coluna, c.diagnostica_cpf_coluna, c.confere_cnpj_coluna,
+                   c.diagnostica_cnpj_coluna):
+        with pytest.raises(TypeError):
+            funcao(numpy.array(tabela, dtype=dtype))
 
 
 @pytest.mark.skipif(pandas is None, reason="pandas is not installed (Debian: python3-pandas)")
