@@ -1,13 +1,19 @@
 /* The check in Python: every function of cpf.h and cnpj.h as a function of
-   the module confere_digitos, with Python's answers (bool, str, None), and
-   the check of a whole column of a table in one call.
+   the module confere_digitos, with Python's answers (bool, str, None); the
+   functions of documento.h, which take the kind by its name, for every kind
+   of the library's table; and the check of a whole column of a table in one
+   call.
 
    A value is a str or bytes as typed; an int (or anything with __index__,
    numpy's integers) whose leading zeros were lost, read left-padded with
-   zeros as the database extensions read an INTEGER; a float of integral
-   value, which is what an integer column with a missing value becomes in
-   pandas; None or a float NaN, a missing value, which is not valid and
-   raises nothing. What cannot be one of those raises, naming what it got. */
+   zeros to the kind's width as the database extensions read an INTEGER; a
+   float, which is what an integer column with a missing value becomes in
+   pandas, read by the library's rule (repoe_zeros_real): a whole one as that
+   integer, one too large to hold every digit as a number in scientific
+   notation, whose digits are lost; None or a float NaN, a missing value,
+   which is not valid and raises nothing. What cannot be one of those raises,
+   naming what it got. No kind is named here but by the functions that are
+   one kind's: the rest is the table's. */
 #define PY_SSIZE_T_CLEAN
 #include <Python.h>
 #include <math.h>
@@ -25,18 +31,21 @@
 #define TAMANHO_INTEIRO 24
 
 /* The function being called, for what it reads and for its messages: its
-   name, and how many digits an int is padded to (the digits of a number or
-   of a base; 0 for tipo_documento's eleven or fourteen). */
+   name, and the kind whose row gives the digits an int is padded to (0 for
+   tipo_documento, which knows no kind yet), a number's width or, for a
+   function that reads a base, the base's characters. */
 struct funcao {
   const char *nome;
-  int largura;
+  int tipo;
+  int base;
 };
 
-/* A value read as a text: `texto`, or NULL for a missing value. `numero`
-   holds an int's digits; `copia`, what the heap holds for the value and
-   libera frees. */
+/* A value read as a text: `texto`, or NULL for a missing value or for a
+   float that has lost digits (`cientifico`). `numero` holds an int's
+   digits; `copia`, what the heap holds for the value and libera frees. */
 struct lido {
   const char *texto;
+  int cientifico;
   char *copia;
   char numero[TAMANHO_INTEIRO];
 };
@@ -86,20 +95,35 @@ static int sem_nulos(struct lido *l, const char *texto, Py_ssize_t n) {
   return 0;
 }
 
+/* How many digits an int of `digitos` digits is padded to: the row's width
+   or base; with no kind, the narrowest width of the table's kinds that holds
+   them (0, none: they stay as they are). */
+static int largura(const struct funcao *f, int digitos) {
+  const struct ficha_documento *d = ficha_do_documento(f->tipo);
+  int t;
+  int menor = 0;
+  if (d != NULL) return f->base ? d->tamanho_base : d->largura;
+  for (t = 1; (d = ficha_do_documento(t)) != NULL; ++t)
+    if (d->largura >= digitos && (menor == 0 || d->largura < menor)) menor = d->largura;
+  return menor;
+}
+
 /* A non-negative number's digits into l->numero, from the last back, then
    zeros up to the function's width. */
 static void escreve_inteiro(const struct funcao *f, struct lido *l, unsigned long long n) {
   char *p = l->numero + TAMANHO_INTEIRO - 1;
   int digitos = 0;
-  int largura = f->largura;
+  int ate;
   *p = '\0';
   do {
     *--p = (char)('0' + n % 10);
     n /= 10;
     ++digitos;
   } while (n > 0);
-  if (largura == 0) largura = digitos <= 11 ? 11 : 14;
-  for (; digitos < largura; ++digitos) *--p = '0';
+  /* A width past the buffer's room is no kind's: the digits stay bare. */
+  ate = largura(f, digitos);
+  if (ate > TAMANHO_INTEIRO - 1) ate = digitos;
+  for (; digitos < ate; ++digitos) *--p = '0';
   l->texto = p;
 }
 
@@ -146,25 +170,31 @@ static int le_inteiro(const struct funcao *f, Py_ssize_t posicao, PyObject *x, s
   return r;
 }
 
-/* A float: NaN is a missing value, an integral one that integer, below 1e19
-   within 64 bits. */
+/* A float by the library's rule: NaN is a missing value, a whole one that
+   integer (padded as an int is), one past what holds every digit a number
+   whose digits are lost. tipo_documento's, of no kind yet, is read by the
+   first row's: the rule is the same for every kind but for the padding,
+   which is the function's. */
 static int le_float(const struct funcao *f, Py_ssize_t posicao, PyObject *x, struct lido *l) {
-  int r;
-  PyObject *i;
+  char digitos[CONFERE_SAIDA_DOCUMENTO];
   const double d = PyFloat_AS_DOUBLE(x);
   if (isnan(d)) return 0;
-  if (!isfinite(d)) return erro_valor(f, posicao, "um float infinito", x);
-  if (d != floor(d)) return erro_valor(f, posicao, "um float com fracao", x);
-  if (d < 0) return erro_valor(f, posicao, "um numero negativo", x);
-  if (d < 1e19) {
-    escreve_inteiro(f, l, (unsigned long long)d);
-    return 0;
+  switch (repoe_zeros_real(f->tipo != 0 ? f->tipo : 1, d, digitos)) {
+    case CONFERE_ZEROS_REPOSTOS:
+      /* Whole and at most 2^53: exact as an unsigned long long. */
+      escreve_inteiro(f, l, (unsigned long long)d);
+      return 0;
+    case CONFERE_ZEROS_CIENTIFICO:
+      l->cientifico = 1;
+      return 0;
+    case CONFERE_ZEROS_FRACAO:
+      return erro_valor(f, posicao, "um float com fracao", x);
+    default:
+      /* Negative or infinite: said as before the rule, a fraction first. */
+      if (isinf(d)) return erro_valor(f, posicao, "um float infinito", x);
+      if (d != floor(d)) return erro_valor(f, posicao, "um float com fracao", x);
+      return erro_valor(f, posicao, "um numero negativo", x);
   }
-  i = PyLong_FromDouble(d);
-  if (i == NULL) return -1;
-  r = inteiro_grande(l, i);
-  Py_DECREF(i);
-  return r;
 }
 
 /* pandas' missing value of its nullable columns (pd.NA), known by its type's
@@ -188,6 +218,7 @@ static int e_na_do_pandas(PyObject *x) {
    the exception set. */
 static int le_valor(const struct funcao *f, Py_ssize_t posicao, PyObject *x, struct lido *l) {
   l->texto = NULL;
+  l->cientifico = 0;
   l->copia = NULL;
   /* The common case first. */
   if (PyUnicode_Check(x)) {
@@ -208,7 +239,7 @@ static int le_valor(const struct funcao *f, Py_ssize_t posicao, PyObject *x, str
 }
 
 /* The words of diagnostico.h's answers, made once: a column of a million
-   answers holds a million references to seven strings. */
+   answers holds a million references to a few strings. */
 static PyObject *palavras[CONFERE_MOTIVOS];
 
 static PyObject *palavra(int diagnostico) {
@@ -217,117 +248,190 @@ static PyObject *palavra(int diagnostico) {
   return p;
 }
 
-/* A missing value is no valid number. */
-static int confere_lido(int (*c)(const char *), const struct lido *l) {
-  return l->texto != NULL && c(l->texto);
+/* What the kind of row `d` says of what was read. A missing value is no
+   valid number and has no reason; a float that lost digits is no number and
+   has its own. */
+static int confere_lido(const struct ficha_documento *d, const struct lido *l) {
+  return l->texto != NULL && d->confere(l->texto);
+}
+
+static PyObject *diagnostico_lido(const struct ficha_documento *d, const struct lido *l) {
+  if (l->texto != NULL) return palavra(d->diagnostica(l->texto));
+  if (l->cientifico) return palavra(CONFERE_NOTACAO_CIENTIFICA);
+  Py_RETURN_NONE;
 }
 
 /* ---- One value ---- */
 
-static PyObject *confere(const struct funcao *f, int (*c)(const char *), PyObject *x) {
+static PyObject *confere(const struct funcao *f, PyObject *x) {
   struct lido l;
   int r;
   if (le_valor(f, -1, x, &l) < 0) return NULL;
-  r = confere_lido(c, &l);
+  r = confere_lido(ficha_do_documento(f->tipo), &l);
   libera(&l);
   return PyBool_FromLong(r);
 }
 
-static PyObject *diagnostica(const struct funcao *f, int (*c)(const char *), PyObject *x) {
+static PyObject *diagnostica(const struct funcao *f, PyObject *x) {
   struct lido l;
-  int d;
+  PyObject *r;
   if (le_valor(f, -1, x, &l) < 0) return NULL;
-  if (l.texto == NULL) Py_RETURN_NONE;
-  d = c(l.texto);
+  r = diagnostico_lido(ficha_do_documento(f->tipo), &l);
   libera(&l);
-  return palavra(d);
+  return r;
 }
 
-/* compacta_*, formata_*, mascara_cpf, calcula_digitos*: the text their C
-   function writes, or None where it answers 0. */
-static PyObject *escreve(const struct funcao *f, int (*c)(const char *, char *), PyObject *x) {
+/* compacta, formata, mascara_cpf, calcula_digitos: the text their C
+   function writes for the function's kind, or None where it answers 0. */
+static PyObject *escreve(const struct funcao *f, int (*c)(int, const char *, char *), PyObject *x) {
   struct lido l;
-  char saida[19];
+  char saida[CONFERE_SAIDA_DOCUMENTO];
   int r;
   if (le_valor(f, -1, x, &l) < 0) return NULL;
   if (l.texto == NULL) Py_RETURN_NONE;
-  r = c(l.texto, saida);
+  r = c(f->tipo, l.texto, saida);
   libera(&l);
   if (!r) Py_RETURN_NONE;
   return PyUnicode_FromString(saida);
 }
 
-/* calcula_digitos and calcula_digitos_cnpj write into 3 bytes, the others
-   into more; one signature for the table. */
-static int calcula_cpf(const char *base, char *saida) { return calcula_digitos(base, saida); }
-static int calcula_cnpj(const char *base, char *saida) { return calcula_digitos_cnpj(base, saida); }
-static int compacta_c(const char *t, char *s) { return compacta_cpf(t, s); }
-static int formata_c(const char *t, char *s) { return formata_cpf(t, s); }
-static int mascara_c(const char *t, char *s) { return mascara_cpf(t, s); }
-static int compacta_j(const char *t, char *s) { return compacta_cnpj(t, s); }
-static int formata_j(const char *t, char *s) { return formata_cnpj(t, s); }
+/* mascara_cpf in escreve's signature: the CPF's alone. */
+static int mascara_c(int tipo, const char *t, char *s) {
+  (void)tipo;
+  return mascara_cpf(t, s);
+}
 
-static const struct funcao f_confere_cpf = {"confere_cpf", 11};
-static const struct funcao f_confere_cnpj = {"confere_cnpj", 14};
-static const struct funcao f_diagnostica_cpf = {"diagnostica_cpf", 11};
-static const struct funcao f_diagnostica_cnpj = {"diagnostica_cnpj", 14};
-static const struct funcao f_compacta_cpf = {"compacta_cpf", 11};
-static const struct funcao f_formata_cpf = {"formata_cpf", 11};
-static const struct funcao f_mascara_cpf = {"mascara_cpf", 11};
-static const struct funcao f_calcula_digitos = {"calcula_digitos", 9};
-static const struct funcao f_regiao_cpf = {"regiao_cpf", 11};
-static const struct funcao f_compacta_cnpj = {"compacta_cnpj", 14};
-static const struct funcao f_formata_cnpj = {"formata_cnpj", 14};
-static const struct funcao f_calcula_digitos_cnpj = {"calcula_digitos_cnpj", 12};
-static const struct funcao f_tipo_documento = {"tipo_documento", 0};
-static const struct funcao f_confere_cpf_coluna = {"confere_cpf_coluna", 11};
-static const struct funcao f_confere_cnpj_coluna = {"confere_cnpj_coluna", 14};
-static const struct funcao f_diagnostica_cpf_coluna = {"diagnostica_cpf_coluna", 11};
-static const struct funcao f_diagnostica_cnpj_coluna = {"diagnostica_cnpj_coluna", 14};
+/* ---- The kinds by name ---- */
+
+/* The kinds' names in the table's order (DOCUMENTOS), made once: an
+   unknown name's error lists them. */
+static PyObject *documentos;
+
+/* The kind that `x` names (a str, its case not mattering): its constant;
+   0 with the exception set. */
+static int le_tipo(const char *nome, PyObject *x) {
+  Py_ssize_t n;
+  const char *texto;
+  int tipo;
+  if (!PyUnicode_Check(x)) {
+    PyErr_Format(PyExc_TypeError, "%s(): o tipo e um str, nao %.200s", nome, Py_TYPE(x)->tp_name);
+    return 0;
+  }
+  texto = PyUnicode_AsUTF8AndSize(x, &n);
+  if (texto == NULL) return 0;
+  /* The library reads up to a NUL, which no kind's name holds. */
+  tipo = strlen(texto) == (size_t)n ? documento_chamado(texto) : 0;
+  if (tipo == 0)
+    PyErr_Format(PyExc_ValueError, "%s(): o tipo e um de %R, nao %R", nome, documentos, x);
+  return tipo;
+}
+
+/* A function of a kind by name takes two arguments, the kind's name first:
+   into f->tipo. */
+static int por_nome(struct funcao *f, PyObject *const *args, Py_ssize_t n) {
+  if (n != 2) {
+    PyErr_Format(PyExc_TypeError, "%s(): toma 2 argumentos, nao %zd", f->nome, n);
+    return -1;
+  }
+  f->tipo = le_tipo(f->nome, args[0]);
+  return f->tipo == 0 ? -1 : 0;
+}
+
+static PyObject *py_confere(PyObject *m, PyObject *const *args, Py_ssize_t n) {
+  struct funcao f = {"confere", 0, 0};
+  (void)m;
+  if (por_nome(&f, args, n) < 0) return NULL;
+  return confere(&f, args[1]);
+}
+static PyObject *py_diagnostica(PyObject *m, PyObject *const *args, Py_ssize_t n) {
+  struct funcao f = {"diagnostica", 0, 0};
+  (void)m;
+  if (por_nome(&f, args, n) < 0) return NULL;
+  return diagnostica(&f, args[1]);
+}
+static PyObject *py_compacta(PyObject *m, PyObject *const *args, Py_ssize_t n) {
+  struct funcao f = {"compacta", 0, 0};
+  (void)m;
+  if (por_nome(&f, args, n) < 0) return NULL;
+  return escreve(&f, compacta_documento, args[1]);
+}
+static PyObject *py_formata(PyObject *m, PyObject *const *args, Py_ssize_t n) {
+  struct funcao f = {"formata", 0, 0};
+  (void)m;
+  if (por_nome(&f, args, n) < 0) return NULL;
+  return escreve(&f, formata_documento, args[1]);
+}
+/* ---- One kind's functions: the same, the kind fixed ---- */
+
+static const struct funcao f_confere_cpf = {"confere_cpf", CONFERE_CPF, 0};
+static const struct funcao f_confere_cnpj = {"confere_cnpj", CONFERE_CNPJ, 0};
+static const struct funcao f_diagnostica_cpf = {"diagnostica_cpf", CONFERE_CPF, 0};
+static const struct funcao f_diagnostica_cnpj = {"diagnostica_cnpj", CONFERE_CNPJ, 0};
+static const struct funcao f_compacta_cpf = {"compacta_cpf", CONFERE_CPF, 0};
+static const struct funcao f_formata_cpf = {"formata_cpf", CONFERE_CPF, 0};
+static const struct funcao f_mascara_cpf = {"mascara_cpf", CONFERE_CPF, 0};
+static const struct funcao f_calcula_digitos_cpf = {"calcula_digitos", CONFERE_CPF, 1};
+static const struct funcao f_regiao_cpf = {"regiao_cpf", CONFERE_CPF, 0};
+static const struct funcao f_compacta_cnpj = {"compacta_cnpj", CONFERE_CNPJ, 0};
+static const struct funcao f_formata_cnpj = {"formata_cnpj", CONFERE_CNPJ, 0};
+static const struct funcao f_calcula_digitos_cnpj = {"calcula_digitos_cnpj", CONFERE_CNPJ, 1};
+static const struct funcao f_tipo_documento = {"tipo_documento", 0, 0};
+static const struct funcao f_confere_cpf_coluna = {"confere_cpf_coluna", CONFERE_CPF, 0};
+static const struct funcao f_confere_cnpj_coluna = {"confere_cnpj_coluna", CONFERE_CNPJ, 0};
+static const struct funcao f_diagnostica_cpf_coluna = {"diagnostica_cpf_coluna", CONFERE_CPF, 0};
+static const struct funcao f_diagnostica_cnpj_coluna = {"diagnostica_cnpj_coluna", CONFERE_CNPJ, 0};
 
 static PyObject *py_confere_cpf(PyObject *m, PyObject *x) {
   (void)m;
-  return confere(&f_confere_cpf, confere_digitos, x);
+  return confere(&f_confere_cpf, x);
 }
 static PyObject *py_confere_cnpj(PyObject *m, PyObject *x) {
   (void)m;
-  return confere(&f_confere_cnpj, confere_cnpj, x);
+  return confere(&f_confere_cnpj, x);
 }
 static PyObject *py_diagnostica_cpf(PyObject *m, PyObject *x) {
   (void)m;
-  return diagnostica(&f_diagnostica_cpf, diagnostica_cpf, x);
+  return diagnostica(&f_diagnostica_cpf, x);
 }
 static PyObject *py_diagnostica_cnpj(PyObject *m, PyObject *x) {
   (void)m;
-  return diagnostica(&f_diagnostica_cnpj, diagnostica_cnpj, x);
+  return diagnostica(&f_diagnostica_cnpj, x);
 }
 static PyObject *py_compacta_cpf(PyObject *m, PyObject *x) {
   (void)m;
-  return escreve(&f_compacta_cpf, compacta_c, x);
+  return escreve(&f_compacta_cpf, compacta_documento, x);
 }
 static PyObject *py_formata_cpf(PyObject *m, PyObject *x) {
   (void)m;
-  return escreve(&f_formata_cpf, formata_c, x);
+  return escreve(&f_formata_cpf, formata_documento, x);
 }
 static PyObject *py_mascara_cpf(PyObject *m, PyObject *x) {
   (void)m;
   return escreve(&f_mascara_cpf, mascara_c, x);
 }
-static PyObject *py_calcula_digitos(PyObject *m, PyObject *x) {
-  (void)m;
-  return escreve(&f_calcula_digitos, calcula_cpf, x);
-}
 static PyObject *py_compacta_cnpj(PyObject *m, PyObject *x) {
   (void)m;
-  return escreve(&f_compacta_cnpj, compacta_j, x);
+  return escreve(&f_compacta_cnpj, compacta_documento, x);
 }
 static PyObject *py_formata_cnpj(PyObject *m, PyObject *x) {
   (void)m;
-  return escreve(&f_formata_cnpj, formata_j, x);
+  return escreve(&f_formata_cnpj, formata_documento, x);
 }
 static PyObject *py_calcula_digitos_cnpj(PyObject *m, PyObject *x) {
   (void)m;
-  return escreve(&f_calcula_digitos_cnpj, calcula_cnpj, x);
+  return escreve(&f_calcula_digitos_cnpj, calcula_digitos_documento, x);
+}
+
+/* calcula_digitos(base) was the CPF's before the kinds were named, and
+   still is: with one argument, the CPF's. */
+static PyObject *py_calcula_digitos(PyObject *m, PyObject *const *args, Py_ssize_t n) {
+  struct funcao f = {"calcula_digitos", 0, 1};
+  (void)m;
+  if (n == 1) return escreve(&f_calcula_digitos_cpf, calcula_digitos_documento, args[0]);
+  if (n != 2)
+    return PyErr_Format(PyExc_TypeError, "calcula_digitos(): toma 1 ou 2 argumentos, nao %zd", n);
+  if (por_nome(&f, args, n) < 0) return NULL;
+  return escreve(&f, calcula_digitos_documento, args[1]);
 }
 
 static PyObject *py_regiao_cpf(PyObject *m, PyObject *x) {
@@ -390,7 +494,7 @@ static PyObject *py_gera_cpf(PyObject *m, PyObject *args, PyObject *kw) {
   PyObject *semente;
   int regiao = 0;
   unsigned long s;
-  char saida[12];
+  char saida[CONFERE_SAIDA_DOCUMENTO];
   (void)m;
   if (!PyArg_ParseTupleAndKeywords(args, kw, "O|i:gera_cpf", nomes, &semente, &regiao)) return NULL;
   if (regiao < 0 || regiao > 10)
@@ -407,7 +511,7 @@ static PyObject *py_gera_cnpj(PyObject *m, PyObject *args, PyObject *kw) {
   PyObject *semente;
   int alfanumerico = 0;
   unsigned long s;
-  char saida[15];
+  char saida[CONFERE_SAIDA_DOCUMENTO];
   (void)m;
   if (!PyArg_ParseTupleAndKeywords(args, kw, "O|p:gera_cnpj", nomes, &semente, &alfanumerico))
     return NULL;
@@ -415,6 +519,21 @@ static PyObject *py_gera_cnpj(PyObject *m, PyObject *args, PyObject *kw) {
                  alfanumerico ? CONFERE_RAIZES_CNPJ_ALFANUMERICAS : CONFERE_RAIZES_CNPJ, &s) < 0)
     return NULL;
   gera_cnpj(s, alfanumerico, saida);
+  return PyUnicode_FromString(saida);
+}
+
+/* Every platform's unsigned long holds the seeds below 2^32, which a larger
+   one is taken modulo: the same seed gives the same number everywhere. */
+#define SEMENTES_PORTATEIS 4294967296ULL
+
+static PyObject *py_gera(PyObject *m, PyObject *const *args, Py_ssize_t n) {
+  struct funcao f = {"gera", 0, 0};
+  unsigned long s;
+  char saida[CONFERE_SAIDA_DOCUMENTO];
+  (void)m;
+  if (por_nome(&f, args, n) < 0 || le_semente(f.nome, args[1], SEMENTES_PORTATEIS, &s) < 0)
+    return NULL;
+  if (!gera_documento(f.tipo, s, saida)) saida[0] = '\0';
   return PyUnicode_FromString(saida);
 }
 
@@ -469,29 +588,46 @@ static int vista_de_objetos(PyObject *valores, Py_buffer *vista) {
   return r;
 }
 
-/* One value's answer: confere's when it is given, else diagnostica's. */
-static PyObject *resposta(const struct funcao *f, int (*confere)(const char *),
-                          int (*diagnostica)(const char *), Py_ssize_t posicao, PyObject *x) {
+/* A table of more dimensions than one (a numpy matrix, a DataFrame) is no
+   column: read by its first axis, its rows' first values, or its columns'
+   names, would be answered for as if they were the column. Known by its
+   ndim, which numpy's arrays and pandas' tables have. */
+static int uma_dimensao(const struct funcao *f, PyObject *valores) {
+  long n = 1;
+  PyObject *ndim;
+  if (PyList_CheckExact(valores) || PyTuple_CheckExact(valores)) return 0;
+  ndim = PyObject_GetAttrString(valores, "ndim");
+  if (ndim == NULL) {
+    PyErr_Clear();
+    return 0;
+  }
+  if (PyLong_Check(ndim)) n = PyLong_AsLong(ndim);
+  Py_DECREF(ndim);
+  if (n == -1 && PyErr_Occurred()) return -1;
+  if (n == 1) return 0;
+  PyErr_Format(PyExc_TypeError, "%s(): valores e uma coluna, de uma dimensao, nao de %ld", f->nome,
+               n);
+  return -1;
+}
+
+/* One value's answer: its diagnosis, or whether it is valid. */
+static PyObject *resposta(const struct funcao *f, const struct ficha_documento *d, int diagnostico,
+                          Py_ssize_t posicao, PyObject *x) {
   struct lido l;
   PyObject *r;
   if (le_valor(f, posicao, x, &l) < 0) return NULL;
-  if (confere != NULL) {
-    r = confere_lido(confere, &l) ? Py_True : Py_False;
-    Py_INCREF(r);
-  } else if (l.texto != NULL) {
-    r = palavra(diagnostica(l.texto));
-  } else {
-    r = Py_None;
-    Py_INCREF(r);
-  }
+  if (diagnostico)
+    r = diagnostico_lido(d, &l);
+  else
+    r = Py_NewRef(confere_lido(d, &l) ? Py_True : Py_False);
   libera(&l);
   return r;
 }
 
 /* Every value of an array of objects' buffer. Each is held while it is
    read: reading an int may run Python code, which may change the array. */
-static PyObject *coluna_de_objetos(const struct funcao *f, int (*confere)(const char *),
-                                   int (*diagnostica)(const char *), const Py_buffer *vista) {
+static PyObject *coluna_de_objetos(const struct funcao *f, const struct ficha_documento *d,
+                                   int diagnostico, const Py_buffer *vista) {
   const Py_ssize_t n = vista->shape[0];
   Py_ssize_t k;
   PyObject *lista = PyList_New(n);
@@ -500,7 +636,7 @@ static PyObject *coluna_de_objetos(const struct funcao *f, int (*confere)(const 
     PyObject *r;
     if (x == NULL) x = Py_None;
     Py_INCREF(x);
-    r = resposta(f, confere, diagnostica, k, x);
+    r = resposta(f, d, diagnostico, k, x);
     Py_DECREF(x);
     if (r == NULL) {
       Py_CLEAR(lista);
@@ -511,10 +647,9 @@ static PyObject *coluna_de_objetos(const struct funcao *f, int (*confere)(const 
   return lista;
 }
 
-/* Every value of the iterable `valores`, checked by `confere` when it is
-   given, else diagnosed by `diagnostica`: a list of as many answers. */
-static PyObject *coluna(const struct funcao *f, int (*confere)(const char *),
-                        int (*diagnostica)(const char *), PyObject *valores) {
+/* Every value of the iterable `valores`, diagnosed or checked as the
+   function's kind: a list of as many answers. */
+static PyObject *coluna(const struct funcao *f, int diagnostico, PyObject *valores) {
   PyObject *lista;
   PyObject *x;
   Py_ssize_t posicao = 0;
@@ -522,10 +657,13 @@ static PyObject *coluna(const struct funcao *f, int (*confere)(const char *),
   PyObject *it;
   PyObject *copia;
   Py_buffer vista;
-  const int objetos = vista_de_objetos(valores, &vista);
+  const struct ficha_documento *d = ficha_do_documento(f->tipo);
+  int objetos;
+  if (uma_dimensao(f, valores) < 0) return NULL;
+  objetos = vista_de_objetos(valores, &vista);
   if (objetos < 0) return NULL;
   if (objetos) {
-    lista = coluna_de_objetos(f, confere, diagnostica, &vista);
+    lista = coluna_de_objetos(f, d, diagnostico, &vista);
     PyBuffer_Release(&vista);
     return lista;
   }
@@ -542,7 +680,7 @@ static PyObject *coluna(const struct funcao *f, int (*confere)(const char *),
   }
   while ((x = PyIter_Next(it)) != NULL) {
     /* The text may be the value's own: the value is kept until it is read. */
-    PyObject *r = resposta(f, confere, diagnostica, posicao, x);
+    PyObject *r = resposta(f, d, diagnostico, posicao, x);
     Py_DECREF(x);
     if (r == NULL) break;
     /* The length was a hint: past it, the list grows. */
@@ -567,31 +705,50 @@ static PyObject *coluna(const struct funcao *f, int (*confere)(const char *),
 
 static PyObject *py_confere_cpf_coluna(PyObject *m, PyObject *v) {
   (void)m;
-  return coluna(&f_confere_cpf_coluna, confere_digitos, NULL, v);
+  return coluna(&f_confere_cpf_coluna, 0, v);
 }
 static PyObject *py_confere_cnpj_coluna(PyObject *m, PyObject *v) {
   (void)m;
-  return coluna(&f_confere_cnpj_coluna, confere_cnpj, NULL, v);
+  return coluna(&f_confere_cnpj_coluna, 0, v);
 }
 static PyObject *py_diagnostica_cpf_coluna(PyObject *m, PyObject *v) {
   (void)m;
-  return coluna(&f_diagnostica_cpf_coluna, NULL, diagnostica_cpf, v);
+  return coluna(&f_diagnostica_cpf_coluna, 1, v);
 }
 static PyObject *py_diagnostica_cnpj_coluna(PyObject *m, PyObject *v) {
   (void)m;
-  return coluna(&f_diagnostica_cnpj_coluna, NULL, diagnostica_cnpj, v);
+  return coluna(&f_diagnostica_cnpj_coluna, 1, v);
+}
+static PyObject *py_confere_coluna(PyObject *m, PyObject *const *args, Py_ssize_t n) {
+  struct funcao f = {"confere_coluna", 0, 0};
+  (void)m;
+  if (por_nome(&f, args, n) < 0) return NULL;
+  return coluna(&f, 0, args[1]);
+}
+static PyObject *py_diagnostica_coluna(PyObject *m, PyObject *const *args, Py_ssize_t n) {
+  struct funcao f = {"diagnostica_coluna", 0, 0};
+  (void)m;
+  if (por_nome(&f, args, n) < 0) return NULL;
+  return coluna(&f, 1, args[1]);
 }
 
 /* ---- The module ---- */
 
 /* What a value may be, in every function's help. */
-#define VALOR                                                                    \
-  "The value may be a str or bytes, whose punctuation and labels are skipped;\n" \
-  "an int (or numpy integer) that lost its leading zeros, read left-padded\n"    \
-  "with zeros; a float of integral value, as pandas stores an integer column\n"  \
-  "with a missing value; or None, a float NaN or pandas.NA, a missing value.\n"  \
-  "A float with a fraction or a negative number raises ValueError, any other\n"  \
-  "type TypeError.\n"
+#define VALOR                                                                      \
+  "The value may be a str or bytes, whose punctuation and labels are skipped;\n"   \
+  "an int (or numpy integer) that lost its leading zeros, read left-padded\n"      \
+  "with zeros; a float, as pandas stores an integer column with a missing\n"       \
+  "value: a whole one is read as that integer, and one past 2**53, which cannot\n" \
+  "hold every digit, is a number in scientific notation whose digits are lost\n"   \
+  "(no number; its reason 'notacao_cientifica'); or None, a float NaN or\n"        \
+  "pandas.NA, a missing value. A float with a fraction or a negative number\n"     \
+  "raises ValueError, any other type TypeError.\n"
+
+/* What the kind's name may be, in the help of the functions that take it. */
+#define TIPO                                                                    \
+  "tipo names the kind: one of DOCUMENTOS, the library's kinds, its case not\n" \
+  "mattering; another name raises ValueError.\n"
 
 PyDoc_STRVAR(doc_confere_cpf,
              "confere_cpf($module, valor, /)\n--\n\n"
@@ -619,7 +776,8 @@ PyDoc_STRVAR(doc_diagnostica_cpf,
              "diagnostica_cpf($module, valor, /)\n--\n\n"
              "Why valor is or is not a valid CPF number, the first that applies:\n"
              "'valido', 'poucos_digitos', 'muitos_digitos', 'digitos_iguais',\n"
-             "'primeiro_digito', 'segundo_digito'. None for a missing value.\n\n" VALOR
+             "'primeiro_digito', 'segundo_digito'; 'notacao_cientifica' for a float\n"
+             "that lost digits. None for a missing value.\n\n" VALOR
              "\n"
              "    >>> diagnostica_cpf('123.456.789-00')\n    'segundo_digito'\n"
              "    >>> diagnostica_cpf(1234567890)  # 012.345.678-90\n    'valido'\n");
@@ -628,8 +786,9 @@ PyDoc_STRVAR(doc_diagnostica_cnpj,
              "diagnostica_cnpj($module, valor, /)\n--\n\n"
              "Why valor is or is not a valid CNPJ, the first that applies: 'valido',\n"
              "'poucos_digitos', 'muitos_digitos', 'digitos_iguais',\n"
-             "'letra_no_verificador', 'primeiro_digito', 'segundo_digito'. None for\n"
-             "a missing value.\n\n" VALOR
+             "'letra_no_verificador', 'primeiro_digito', 'segundo_digito';\n"
+             "'notacao_cientifica' for a float that lost digits. None for a missing\n"
+             "value.\n\n" VALOR
              "\n"
              "    >>> diagnostica_cnpj('12.ABC.345/01DE-3X')\n    'letra_no_verificador'\n"
              "    >>> diagnostica_cnpj('CNPJ 11.222.333/0001-81')\n    'muitos_digitos'\n");
@@ -657,12 +816,16 @@ PyDoc_STRVAR(doc_mascara_cpf,
              "    >>> mascara_cpf('123.456.789-09')\n    '***.456.789-**'\n");
 
 PyDoc_STRVAR(doc_calcula_digitos,
-             "calcula_digitos($module, base, /)\n--\n\n"
-             "The two check digits of the nine digits of base; None when it holds\n"
-             "another number of digits, or is missing. An int is padded to nine.\n\n" VALOR
+             "calcula_digitos(base, /)\ncalcula_digitos(tipo, base, /)\n\n"
+             "The check digits of base, the characters of a number of the kind tipo\n"
+             "before them; None when it holds another number of characters, or is\n"
+             "missing. An int is padded to the base's characters. Without tipo, the\n"
+             "CPF's: the two check digits of nine digits.\n\n" TIPO VALOR
              "\n"
              "    >>> calcula_digitos('123.456.789')\n    '09'\n"
-             "    >>> calcula_digitos(1)  # 000.000.001\n    '91'\n");
+             "    >>> calcula_digitos(1)  # 000.000.001\n    '91'\n"
+             "    >>> calcula_digitos('cnpj', '12.ABC.345/01DE')\n    '35'\n"
+             "    >>> calcula_digitos('cnpj', 191)  # 00.000.000/0191\n    '00'\n");
 
 PyDoc_STRVAR(doc_regiao_cpf,
              "regiao_cpf($module, valor, /)\n--\n\n"
@@ -728,6 +891,58 @@ PyDoc_STRVAR(doc_gera_cnpj,
              "    >>> gera_cnpj(0)\n    '48806446000134'\n"
              "    >>> gera_cnpj(0, alfanumerico=True)\n    '3F0I4SQY000192'\n");
 
+PyDoc_STRVAR(doc_confere,
+             "confere($module, tipo, valor, /)\n--\n\n"
+             "Whether valor holds a valid number of the kind tipo, as the kind's own\n"
+             "function answers (confere_cpf, confere_cnpj). False for a missing value.\n\n" TIPO
+             "\n" VALOR
+             "\n"
+             "    >>> confere('cpf', '123.456.789-09')\n    True\n"
+             "    >>> confere('CNPJ', '12.ABC.345/01DE-35')\n    True\n"
+             "    >>> confere('cpf', 191)  # 000.000.001-91\n    True\n"
+             "    >>> confere('cpf', 1e300)\n    False\n");
+
+PyDoc_STRVAR(doc_diagnostica,
+             "diagnostica($module, tipo, valor, /)\n--\n\n"
+             "Why valor is or is not a valid number of the kind tipo, the first reason\n"
+             "that applies, in the library's words ('valido', 'poucos_digitos',\n"
+             "'segundo_digito', ...); 'notacao_cientifica' for a float that lost\n"
+             "digits. None for a missing value.\n\n" TIPO "\n" VALOR
+             "\n"
+             "    >>> diagnostica('cpf', '123.456.789-00')\n    'segundo_digito'\n"
+             "    >>> diagnostica('cnpj', '12.ABC.345/01DE-3X')\n    'letra_no_verificador'\n"
+             "    >>> diagnostica('cpf', 12345678909.0)\n    'valido'\n"
+             "    >>> diagnostica('cpf', 1e300)\n    'notacao_cientifica'\n");
+
+PyDoc_STRVAR(doc_compacta,
+             "compacta($module, tipo, valor, /)\n--\n\n"
+             "The characters of valor, bare and uppercase; None when it holds another\n"
+             "number of characters than the kind tipo has, or is missing. Whether they\n"
+             "are valid is confere's question.\n\n" TIPO "\n" VALOR
+             "\n"
+             "    >>> compacta('cpf', 'CPF: 123.456.789-09')\n    '12345678909'\n"
+             "    >>> compacta('cnpj', '12.abc.345/01de-35')\n    '12ABC34501DE35'\n"
+             "    >>> compacta('cpf', 191)\n    '00000000191'\n");
+
+PyDoc_STRVAR(doc_formata,
+             "formata($module, tipo, valor, /)\n--\n\n"
+             "The characters of valor in the written form of the kind tipo; None when\n"
+             "it holds another number of characters than the kind has, or is missing.\n\n" TIPO
+             "\n" VALOR
+             "\n"
+             "    >>> formata('cpf', 12345678909)\n    '123.456.789-09'\n"
+             "    >>> formata('cnpj', '12ABC34501DE35')\n    '12.ABC.345/01DE-35'\n");
+
+PyDoc_STRVAR(doc_gera,
+             "gera($module, tipo, semente, /)\n--\n\n"
+             "A valid number of the kind tipo, bare, for tests and sample data, made\n"
+             "from the int semente alone: the same for the same seed everywhere. Seeds\n"
+             "below 2**32 give what the kind's own function gives (gera_cpf of region\n"
+             "0, gera_cnpj of digits); a larger seed is taken modulo 2**32.\n\n" TIPO
+             "\n"
+             "    >>> gera('cpf', 0)\n    '93765365335'\n"
+             "    >>> gera('cnpj', 0)\n    '48806446000134'\n");
+
 /* What the column functions take and give. */
 #define COLUNA                                                                   \
   "valores is any iterable: a list, a tuple, a generator, a numpy array, a\n"    \
@@ -763,8 +978,25 @@ PyDoc_STRVAR(doc_diagnostica_cnpj_coluna,
              "    >>> diagnostica_cnpj_coluna(['12.ABC.345/01DE-36'])\n"
              "    ['segundo_digito']\n");
 
+PyDoc_STRVAR(doc_confere_coluna,
+             "confere_coluna($module, tipo, valores, /)\n--\n\n"
+             "confere(tipo, valor) of every value of valores, in one call.\n\n" TIPO "\n" COLUNA
+             "    df['ok'] = confere_coluna('cnpj', df['cnpj'])\n\n"
+             "    >>> confere_coluna('cpf', ['123.456.789-09', None, 191.0])\n"
+             "    [True, False, True]\n");
+
+PyDoc_STRVAR(doc_diagnostica_coluna,
+             "diagnostica_coluna($module, tipo, valores, /)\n--\n\n"
+             "diagnostica(tipo, valor) of every value of valores, in one call.\n\n" TIPO "\n" COLUNA
+             "    df['motivo'] = diagnostica_coluna('cpf', df['cpf'])\n\n"
+             "    >>> diagnostica_coluna('cnpj', ['12.ABC.345/01DE-36', float('nan'), 1e300])\n"
+             "    ['segundo_digito', None, 'notacao_cientifica']\n");
+
 #define UM(nome) \
   { #nome, py_##nome, METH_O, doc_##nome }
+/* A function of a kind by name. */
+#define DOIS(nome) \
+  { #nome, (PyCFunction)(void (*)(void))py_##nome, METH_FASTCALL, doc_##nome }
 
 static PyMethodDef metodos[] = {UM(confere_cpf),
                                 UM(confere_cnpj),
@@ -773,7 +1005,7 @@ static PyMethodDef metodos[] = {UM(confere_cpf),
                                 UM(compacta_cpf),
                                 UM(formata_cpf),
                                 UM(mascara_cpf),
-                                UM(calcula_digitos),
+                                DOIS(calcula_digitos),
                                 UM(regiao_cpf),
                                 UM(compacta_cnpj),
                                 UM(formata_cnpj),
@@ -787,23 +1019,52 @@ static PyMethodDef metodos[] = {UM(confere_cpf),
                                 UM(confere_cnpj_coluna),
                                 UM(diagnostica_cpf_coluna),
                                 UM(diagnostica_cnpj_coluna),
+                                DOIS(confere),
+                                DOIS(diagnostica),
+                                DOIS(compacta),
+                                DOIS(formata),
+                                DOIS(gera),
+                                DOIS(confere_coluna),
+                                DOIS(diagnostica_coluna),
                                 {NULL, NULL, 0, NULL}};
 
 PyDoc_STRVAR(doc_modulo,
-             "The check of Brazilian CPF and CNPJ numbers, in C.\n\n"
-             "One function for each of the C library's (confere_digitos(3)), and the\n"
+             "The check of Brazilian document numbers (CPF, CNPJ), in C.\n\n"
+             "One function for each of the C library's (confere_digitos(3)); the same\n"
+             "for any kind the library knows, named by the kind (DOCUMENTOS):\n"
+             "confere, diagnostica, compacta, formata, calcula_digitos, gera; and the\n"
              "check of a whole column in one call:\n\n"
              "    >>> import confere_digitos as c\n"
              "    >>> c.confere_cpf('123.456.789-09'), c.confere_cnpj('12.ABC.345/01DE-35')\n"
              "    (True, True)\n"
-             "    >>> c.diagnostica_cpf('123.456.789-00')\n    'segundo_digito'\n\n"
+             "    >>> c.diagnostica_cpf('123.456.789-00')\n    'segundo_digito'\n"
+             "    >>> c.confere('cnpj', '11.222.333/0001-81')\n    True\n\n"
              "With pandas:\n\n"
-             "    df['cpf_ok'] = c.confere_cpf_coluna(df['cpf'])\n\n"
+             "    df['cpf_ok'] = c.confere_cpf_coluna(df['cpf'])\n"
+             "    df['cnpj_ok'] = c.confere_coluna('cnpj', df['cnpj'])\n\n"
              "Values may be str, bytes, int (left-padded with zeros), an integral\n"
              "float, or missing (None, NaN): see help(confere_digitos.confere_cpf).\n");
 
 static struct PyModuleDef modulo = {
     PyModuleDef_HEAD_INIT, "confere_digitos", doc_modulo, -1, metodos, NULL, NULL, NULL, NULL};
+
+/* The kinds' names, from the table's first row until nome_do_documento
+   knows no more. */
+static PyObject *faz_documentos(void) {
+  Py_ssize_t t;
+  Py_ssize_t quantos = 0;
+  PyObject *nomes;
+  while (nome_do_documento((int)quantos + 1) != NULL) ++quantos;
+  nomes = PyTuple_New(quantos);
+  for (t = 0; nomes != NULL && t < quantos; ++t) {
+    PyObject *nome = PyUnicode_InternFromString(nome_do_documento((int)t + 1));
+    if (nome == NULL)
+      Py_CLEAR(nomes);
+    else
+      PyTuple_SET_ITEM(nomes, t, nome);
+  }
+  return nomes;
+}
 
 PyMODINIT_FUNC PyInit_confere_digitos(void) {
   int d;
@@ -813,9 +1074,11 @@ PyMODINIT_FUNC PyInit_confere_digitos(void) {
     palavras[d] = PyUnicode_InternFromString(nome_diagnostico(d));
     if (palavras[d] == NULL) return NULL;
   }
+  if (documentos == NULL && (documentos = faz_documentos()) == NULL) return NULL;
   m = PyModule_Create(&modulo);
   if (m == NULL) return NULL;
-  if (PyModule_AddStringConstant(m, "__version__", CONFERE_VERSAO) < 0) {
+  if (PyModule_AddStringConstant(m, "__version__", CONFERE_VERSAO) < 0 ||
+      PyModule_AddObjectRef(m, "DOCUMENTOS", documentos) < 0) {
     Py_DECREF(m);
     return NULL;
   }

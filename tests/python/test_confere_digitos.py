@@ -1,10 +1,12 @@
 # The Python module against the tables of cases that the SQLite extension's
-# tests read too (CPF) and its own (CNPJ); the kinds of value a table holds;
+# tests read too (CPF) and its own (CNPJ); the functions that take the kind
+# by its name, for every kind; the kinds of value a table holds;
 # whole columns against the one-value functions; and its references and
 # memory over a million calls. ctest runs it with the built module first on
 # the path (tests/python/CMakeLists.txt).
 import csv
 import doctest
+import functools
 import gc
 import math
 import os
@@ -94,6 +96,201 @@ def test_colunas_por_tabela():
                                                 for caso in CASOS_CNPJ]
 
 
+# ---- The kinds by name ----
+
+# tipo, valor, confere, diagnostica, compacta, formata
+POR_NOME = [
+    ("cpf", "123.456.789-09", True, "valido", "12345678909", "123.456.789-09"),
+    ("cpf", "123.456.789-00", False, "segundo_digito", "12345678900", "123.456.789-00"),
+    ("cpf", "123.456.789-19", False, "primeiro_digito", "12345678919", "123.456.789-19"),
+    ("cpf", "111.111.111-11", False, "digitos_iguais", "11111111111", "111.111.111-11"),
+    ("cpf", "123.456.789", False, "poucos_digitos", None, None),
+    ("cpf", "11.222.333/0001-81", False, "muitos_digitos", None, None),
+    ("CPF", b"12345678909", True, "valido", "12345678909", "123.456.789-09"),
+    ("cnpj", "12.ABC.345/01DE-35", True, "valido", "12ABC34501DE35", "12.ABC.345/01DE-35"),
+    ("cnpj", "12abc34501de35", True, "valido", "12ABC34501DE35", "12.ABC.345/01DE-35"),
+    ("cnpj", "11.222.333/0001-81", True, "valido", "11222333000181", "11.222.333/0001-81"),
+    ("Cnpj", "11.222.333/0001-91", False, "primeiro_digito", "11222333000191",
+     "11.222.333/0001-91"),
+    ("cnpj", "12.ABC.345/01DE-36", False, "segundo_digito", "12ABC34501DE36",
+     "12.ABC.345/01DE-36"),
+    ("cnpj", "12.ABC.345/01DE-3X", False, "letra_no_verificador", "12ABC34501DE3X",
+     "12.ABC.345/01DE-3X"),
+    ("cnpj", "00.000.000/0000-00", False, "digitos_iguais", "00000000000000",
+     "00.000.000/0000-00"),
+    ("cnpj", "123.456.789-09", False, "poucos_digitos", None, None),
+    ("cpf", None, False, None, None, None),
+    ("cnpj", float("nan"), False, None, None, None),
+]
+
+
+@pytest.mark.parametrize("tipo, valor, confere, diagnostico, compacto, formatado", POR_NOME)
+def test_por_nome(tipo, valor, confere, diagnostico, compacto, formatado):
+    assert c.confere(tipo, valor) is confere
+    assert c.diagnostica(tipo, valor) == diagnostico
+    assert c.compacta(tipo, valor) == compacto
+    assert c.formata(tipo, valor) == formatado
+    assert c.confere_coluna(tipo, [valor, valor]) == [confere, confere]
+    assert c.diagnostica_coluna(tipo, (valor,)) == [diagnostico]
+
+
+@pytest.mark.parametrize("tipo, base, digitos", [
+    ("cpf", "123.456.789", "09"),
+    ("cpf", 1, "91"),              # 000.000.001
+    ("cpf", 1.0, "91"),
+    ("cpf", "123.456.78", None),
+    ("CNPJ", "12.ABC.345/01DE", "35"),
+    ("cnpj", "11.222.333/0001", "81"),
+    ("cnpj", 191, "00"),           # 00.000.000/0191
+    ("cnpj", "11.222.333/0001-81", None),
+    ("cnpj", 1e300, None),
+    ("cpf", None, None),
+])
+def test_calcula_digitos_por_nome(tipo, base, digitos):
+    assert c.calcula_digitos(tipo, base) == digitos
+
+
+def test_calcula_digitos_sem_tipo_e_o_do_cpf():
+    assert c.calcula_digitos("123.456.789") == "09"
+    with pytest.raises(TypeError) as e:
+        c.calcula_digitos("cpf", "123.456.789", "x")
+    assert str(e.value) == "calcula_digitos(): toma 1 ou 2 argumentos, nao 3"
+
+
+def test_gera_por_nome():
+    assert c.gera("cpf", 0) == "93765365335"
+    assert c.gera("cnpj", 0) == "48806446000134"
+    assert c.gera("CPF", 7) == c.gera("cpf", 7)
+    # Below 2**32, the kind's own function; a larger seed modulo 2**32.
+    for semente in (1, 12345, 999999990, 2**32 - 1):
+        assert c.gera("cpf", semente) == c.gera_cpf(semente)
+        assert c.gera("cnpj", semente) == c.gera_cnpj(semente)
+    assert c.gera("cpf", 2**32 + 7) == c.gera("cpf", 7)
+    assert c.gera("cnpj", 2**70) == c.gera("cnpj", 0)
+
+
+FUNCOES_POR_NOME = [c.confere, c.diagnostica, c.compacta, c.formata, c.calcula_digitos, c.gera,
+                    c.confere_coluna, c.diagnostica_coluna]
+
+
+@pytest.mark.parametrize("funcao", FUNCOES_POR_NOME, ids=lambda f: f.__name__)
+@pytest.mark.parametrize("tipo", ["rg", "cp", "cpfx", "", "cpf\x00", "cnpj "])
+def test_tipo_desconhecido(funcao, tipo):
+    with pytest.raises(ValueError) as e:
+        funcao(tipo, [1] if funcao.__name__.endswith("_coluna") else 1)
+    mensagem = str(e.value)
+    assert mensagem.startswith(funcao.__name__ + "(): o tipo e um de (")
+    assert mensagem.endswith(", nao %r" % tipo)
+    for nome in c.DOCUMENTOS:
+        assert repr(nome) in mensagem
+
+
+@pytest.mark.parametrize("chamada, excecao, mensagem", [
+    (lambda: c.confere(1, "123.456.789-09"), TypeError, "confere(): o tipo e um str, nao int"),
+    (lambda: c.gera(b"cpf", 0), TypeError, "gera(): o tipo e um str, nao bytes"),
+    (lambda: c.diagnostica("cpf"), TypeError, "diagnostica(): toma 2 argumentos, nao 1"),
+    (lambda: c.confere_coluna("cpf", [], []), TypeError,
+     "confere_coluna(): toma 2 argumentos, nao 3"),
+    (lambda: c.gera("cpf", -1), ValueError, "gera(): a semente e um int nao negativo: -1"),
+    (lambda: c.gera("cnpj", 1.0), TypeError, "gera(): a semente e um int, nao float"),
+    (lambda: c.confere("cpf", [1]), TypeError,
+     "confere(): o numero e um str, bytes, int, float inteiro ou None, nao list"),
+    (lambda: c.diagnostica_coluna("cnpj", ["x", {}]), TypeError,
+     "diagnostica_coluna(): valor 1: o numero e um str, bytes, int, float inteiro ou None, "
+     "nao dict"),
+])
+def test_por_nome_recusa(chamada, excecao, mensagem):
+    with pytest.raises(excecao) as e:
+        chamada()
+    assert str(e.value) == mensagem
+
+
+def test_documentos_sao_os_da_tabela():
+    assert isinstance(c.DOCUMENTOS, tuple)
+    # The table's first rows, in its order; more kinds come after them.
+    assert c.DOCUMENTOS[:2] == ("cpf", "cnpj")
+    assert len(set(c.DOCUMENTOS)) == len(c.DOCUMENTOS)
+
+
+@pytest.mark.parametrize("tipo", c.DOCUMENTOS)
+def test_cada_tipo_em_cada_funcao(tipo):
+    for semente in (0, 1, 2**32 - 1):
+        numero = c.gera(tipo, semente)
+        assert c.confere(tipo, numero) is True
+        assert c.confere(tipo.upper(), numero) is True
+        assert c.diagnostica(tipo, numero) == "valido"
+        assert c.compacta(tipo, numero) == numero
+        assert c.compacta(tipo, c.formata(tipo, numero)) == numero
+        # The base is the one beginning of the number that has check digits.
+        bases = [k for k in range(len(numero)) if c.calcula_digitos(tipo, numero[:k]) is not None]
+        assert len(bases) == 1
+        assert c.calcula_digitos(tipo, numero[:bases[0]]) == numero[bases[0]:]
+        assert c.confere_coluna(tipo, [numero, None]) == [True, False]
+        assert c.diagnostica_coluna(tipo, [numero, None, 1e300]) == \
+            ["valido", None, "notacao_cientifica"]
+
+
+# ---- Numbers that lost their leading zeros: the library's one rule ----
+
+# valor, tipo, diagnostica, compacta
+ZEROS = [
+    (12345678909, "cpf", "valido", "12345678909"),
+    ("12345678909", "cpf", "valido", "12345678909"),
+    (12345678909.0, "cpf", "valido", "12345678909"),
+    (191, "cpf", "valido", "00000000191"),
+    (191.0, "cpf", "valido", "00000000191"),
+    ("191", "cpf", "poucos_digitos", None),        # a text is read as typed
+    (0, "cpf", "digitos_iguais", "00000000000"),
+    (191, "cnpj", "valido", "00000000000191"),
+    (11222333000181.0, "cnpj", "valido", "11222333000181"),
+    # What a spreadsheet's 1,12223E+13 lost no float can tell: it is
+    # 11222300000000.
+    (1.12223e13, "cnpj", "primeiro_digito", "11222300000000"),
+    (1.12223e13, "cpf", "muitos_digitos", None),
+    # 2**53 = 9007199254740992, the last float past which not every whole
+    # number is one.
+    (2.0**53, "cpf", "muitos_digitos", None),
+    (2.0**53 + 2, "cpf", "notacao_cientifica", None),
+    (1e300, "cpf", "notacao_cientifica", None),
+    (1e300, "cnpj", "notacao_cientifica", None),
+    (10**30, "cpf", "muitos_digitos", None),       # an int holds every digit
+]
+
+
+@pytest.mark.parametrize("valor, tipo, diagnostico, compacto", ZEROS)
+def test_numero_que_perdeu_os_zeros(valor, tipo, diagnostico, compacto):
+    assert c.diagnostica(tipo, valor) == diagnostico
+    assert c.confere(tipo, valor) is (diagnostico == "valido")
+    assert c.compacta(tipo, valor) == compacto
+    assert c.diagnostica_coluna(tipo, [valor]) == [diagnostico]
+    # The kind's own functions read it by the same rule.
+    assert getattr(c, "diagnostica_" + tipo)(valor) == diagnostico
+
+
+@pytest.mark.parametrize("valor, mensagem", [
+    (1.5, "diagnostica(): um float com fracao: 1.5"),
+    (-1.5, "diagnostica(): um float com fracao: -1.5"),
+    (-5, "diagnostica(): um numero negativo: -5"),
+    (-5.0, "diagnostica(): um numero negativo: -5.0"),
+    (float("-inf"), "diagnostica(): um float infinito: -inf"),
+])
+def test_numero_que_nao_e_numero(valor, mensagem):
+    with pytest.raises(ValueError) as e:
+        c.diagnostica("cpf", valor)
+    assert str(e.value) == mensagem
+
+
+@pytest.mark.skipif(numpy is None, reason="numpy is not installed (Debian: python3-numpy)")
+def test_coluna_de_floats_por_nome():
+    reais = numpy.array([12345678909.0, numpy.nan, 1e300, 191.0])
+    assert c.confere_coluna("cpf", reais) == [True, False, False, True]
+    assert c.diagnostica_coluna("cpf", reais) == ["valido", None, "notacao_cientifica", "valido"]
+    assert c.diagnostica_cpf_coluna(reais) == ["valido", None, "notacao_cientifica", "valido"]
+    objetos = numpy.array(["12.ABC.345/01DE-35", None, 191, 1e300], dtype=object)
+    assert c.diagnostica_coluna("cnpj", objetos) == ["valido", None, "valido",
+                                                      "notacao_cientifica"]
+
+
 # ---- What a value may be ----
 
 def test_um_int_perdeu_os_zeros_da_esquerda():
@@ -131,7 +328,8 @@ def test_float_inteiro_e_o_inteiro():
     assert c.confere_cpf(12345678909.0) is True
     assert c.compacta_cpf(191.0) == "00000000191"
     assert c.diagnostica_cnpj(11222333000181.0) == "valido"
-    assert c.diagnostica_cpf(1e30) == "muitos_digitos"
+    # Past 2**53 a float cannot hold every digit: the library's rule.
+    assert c.diagnostica_cpf(1e30) == "notacao_cientifica"
 
 
 @pytest.mark.parametrize("falta", [None, float("nan")])
@@ -203,6 +401,28 @@ def test_gera_cnpj():
     assert c.gera_cnpj(100000000) == c.gera_cnpj(0)
     assert c.gera_cnpj(2**32, True) == c.gera_cnpj(0, True)
     assert c.gera_cnpj(numpy.int64(7) if numpy else 7) == c.gera_cnpj(7)
+
+
+# The help says "when alfanumerico is true": any truth value, as Python's.
+@pytest.mark.parametrize("alfanumerico, cnpj", [
+    (True, "3F0I4SQY000192"),
+    ("sim", "3F0I4SQY000192"),
+    (1, "3F0I4SQY000192"),
+    ([0], "3F0I4SQY000192"),
+    (False, "48806446000134"),
+    ("", "48806446000134"),
+    (0.0, "48806446000134"),
+    (None, "48806446000134"),
+])
+def test_gera_cnpj_alfanumerico_e_um_valor_de_verdade(alfanumerico, cnpj):
+    assert c.gera_cnpj(0, alfanumerico) == cnpj
+    assert c.gera_cnpj(0, alfanumerico=alfanumerico) == cnpj
+
+
+@pytest.mark.skipif(numpy is None, reason="numpy is not installed (Debian: python3-numpy)")
+def test_gera_cnpj_alfanumerico_do_numpy():
+    assert c.gera_cnpj(0, numpy.True_) == "3F0I4SQY000192"
+    assert c.gera_cnpj(0, numpy.False_) == "48806446000134"
 
 
 @pytest.mark.parametrize("chamada, excecao, mensagem", [
@@ -308,6 +528,32 @@ def test_arrays_do_numpy():
     assert str(e.value) == "confere_cpf_coluna(): valor 1: um float com fracao: 1.5"
 
 
+@pytest.mark.skipif(numpy is None, reason="numpy is not installed (Debian: python3-numpy)")
+@pytest.mark.parametrize("tabela", [
+    # Read by rows, each first value would be valid: no answer may come of it.
+    [["123.456.789-09", "x"], ["12.ABC.345/01DE-35", "y"]],
+    [[12345678909, 1], [191, 2]],
+])
+@pytest.mark.parametrize("dtype", [object, None])
+def test_array_de_duas_dimensoes_nao_e_coluna(tabela, dtype):
+    for funcao in (c.confere_cpf_coluna, c.diagnostica_cpf_coluna, c.confere_cnpj_coluna,
+                   c.diagnostica_cnpj_coluna, functools.partial(c.confere_coluna, "cpf"),
+                   functools.partial(c.diagnostica_coluna, "cnpj")):
+        with pytest.raises(TypeError) as e:
+            funcao(numpy.array(tabela, dtype=dtype))
+        assert str(e.value).endswith("_coluna(): valores e uma coluna, de uma dimensao, nao de 2")
+
+
+@pytest.mark.skipif(pandas is None, reason="pandas is not installed (Debian: python3-pandas)")
+def test_dataframe_nao_e_coluna():
+    # Iterated, a DataFrame gives its columns' names.
+    df = pandas.DataFrame({"123.456.789-09": ["x"], "cpf": ["123.456.789-09"]})
+    with pytest.raises(TypeError) as e:
+        c.confere_cpf_coluna(df)
+    assert str(e.value) == "confere_cpf_coluna(): valores e uma coluna, de uma dimensao, nao de 2"
+    assert c.confere_cpf_coluna(df["cpf"]) == [True]
+
+
 @pytest.mark.skipif(pandas is None, reason="pandas is not installed (Debian: python3-pandas)")
 def test_series_do_pandas():
     df = pandas.DataFrame({
@@ -335,6 +581,8 @@ def chama_tudo(valores, vezes):
     funcoes = [c.confere_cpf, c.confere_cnpj, c.diagnostica_cpf, c.diagnostica_cnpj,
                c.compacta_cpf, c.formata_cpf, c.mascara_cpf, c.calcula_digitos, c.regiao_cpf,
                c.compacta_cnpj, c.formata_cnpj, c.calcula_digitos_cnpj, c.tipo_documento]
+    funcoes += [functools.partial(f, t) for f in FUNCOES_POR_NOME[:5] for t in ("cpf", "CNPJ")]
+    funcoes += [functools.partial(c.diagnostica, "rg")]
     for k in range(vezes):
         v = valores[k % len(valores)]
         try:
@@ -347,7 +595,7 @@ def test_nem_referencias_nem_memoria_perdidas():
     # Every path: texts, bytes, a NUL to copy past, ints small and past 64
     # bits, floats, missing values, and errors of each kind.
     valores = ["123.456.789-09", b"12.ABC.345/01DE-35", "123\x00.456.789-09", 12345678909,
-               10**30, 12345678909.0, 1e30, None, float("nan"), [1], -5, 1.5, True]
+               10**30, 12345678909.0, 1e30, None, float("nan"), [1], -5, 1.5, True, 1e300]
     # What earlier tests left in cycles, referring to these constants, goes first.
     gc.collect()
     antes = [sys.getrefcount(v) for v in valores]
@@ -357,6 +605,7 @@ def test_nem_referencias_nem_memoria_perdidas():
     chama_tudo(valores, 1_000_000)
     for _ in range(10):
         c.diagnostica_cpf_coluna(valores[:9] * 10_000)
+        c.diagnostica_coluna("cnpj", valores[:9] * 10_000)
         if numpy is not None:
             c.confere_cpf_coluna(numpy.array(valores[:9] * 10_000, dtype=object))
         c.gera_cnpj(2**70, True)
@@ -404,5 +653,7 @@ def test_o_stub_tem_cada_funcao():
     with open(stub, encoding="utf-8") as f:
         arvore = ast.parse(f.read())
     no_stub = {n.name for n in arvore.body if isinstance(n, ast.FunctionDef)}
+    no_stub |= {n.target.id for n in arvore.body
+                if isinstance(n, ast.AnnAssign) and not n.target.id.startswith("_")}
     no_modulo = {n for n in dir(c) if not n.startswith("_")}
     assert no_stub == no_modulo
