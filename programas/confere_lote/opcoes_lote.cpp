@@ -6,6 +6,46 @@
 
 namespace {
 
+// `ambos`, as before there could be more kinds: the CPF and the CNPJ.
+constexpr char ambos[] = "ambos";
+constexpr char ambos_tipos[] = "cpf,cnpj";
+
+// The kinds' names as the table has them, parted by `entre`.
+std::string nomes_dos_tipos(const char *entre) {
+  std::string nomes;
+  for (int t = 1; nome_do_documento(t) != nullptr; ++t) {
+    if (t > 1) nomes += entre;
+    nomes += nome_do_documento(t);
+  }
+  return nomes;
+}
+
+// What --tipo takes, for its errors.
+const char *pede_tipos() {
+  static const std::string texto =
+      "--tipo pede tipos (" + nomes_dos_tipos(", ") + "), separados por virgulas, ou " + ambos;
+  return texto.c_str();
+}
+
+// --tipo's value: whole names of kinds, as the library takes them, parted
+// by commas; none empty. False for any other.
+bool le_tipos(const char *valor, regras_leitor &regras) {
+  if (std::strcmp(valor, ambos) == 0) valor = ambos_tipos;
+  regras_leitor lidas = regras;
+  lidas.n_tipos = 0;
+  for (const char *de = valor;; ++de) {
+    const char *const virgula = std::strchr(de, ',');
+    const std::string nome(de, virgula != nullptr ? virgula : de + std::strlen(de));
+    const int tipo = documento_chamado(nome.c_str());
+    if (tipo == 0) return false;
+    poe_tipo(lidas, tipo);
+    if (virgula == nullptr) break;
+    de = virgula;
+  }
+  regras = lidas;
+  return true;
+}
+
 // A field number: decimal digits only, at least 1; 0 for anything else. Past
 // any line's field count, a huge one only makes every record short.
 std::uint64_t numero(const char *texto) {
@@ -71,21 +111,11 @@ bool com_valor(opcoes_lote &o, int argc, char *argv[], int &i, pedido_lote &p) {
     return true;
   }
   if (e_opcao("--tipo", argc, argv, i, valor)) {
-    struct {
-      const char *nome;
-      tipo_lote tipo;
-    } const tipos[] = {
-        {"cpf", tipo_lote::cpf}, {"cnpj", tipo_lote::cnpj}, {"ambos", tipo_lote::ambos}};
-    if (valor == nullptr) {
-      p = errado(o, "--tipo pede cpf, cnpj ou ambos", a);
-      return true;
-    }
-    for (const auto &t : tipos)
-      if (std::strcmp(valor, t.nome) == 0) {
-        o.regras.tipo = t.tipo;
-        return true;
-      }
-    p = errado(o, "--tipo pede cpf, cnpj ou ambos", valor);
+    o.tipos = valor;
+    if (valor == nullptr)
+      p = errado(o, pede_tipos(), a);
+    else if (!le_tipos(valor, o.regras))
+      p = errado(o, pede_tipos(), valor);
     return true;
   }
   if (e_opcao("--separador", argc, argv, i, valor)) {
@@ -125,9 +155,13 @@ pedido_lote le_opcoes_lote(int argc, char *argv[], opcoes_lote &o) {
     }
     if (p == pedido_lote::invalido) return p;
   }
-  // A short number may be a CPF or a CNPJ: how many zeros it lost is unknown.
-  if (o.regras.zeros && o.regras.tipo == tipo_lote::ambos)
-    return errado(o, "--zeros pede --tipo cpf ou cnpj, nao", "ambos");
+  // A short number of kinds of different widths: how many zeros it lost
+  // is unknown.
+  if (o.regras.zeros && largura_comum(o.regras) == 0)
+    return errado(o,
+                  "--zeros pede tipos de mesma largura (quantos zeros um numero perdeu "
+                  "depende do tipo)",
+                  o.tipos);
   return p;
 }
 

@@ -51,7 +51,7 @@ const std::string ajuda =
     "  -V, --version        mostra a versao e sai\n"
     "\n"
     "Motivos: poucos_digitos, muitos_digitos, digitos_iguais, primeiro_digito,\n"
-    "segundo_digito, letra_no_verificador.\n"
+    "segundo_digito, letra_no_verificador, notacao_cientifica.\n"
     "\n"
     "Status de saida:\n"
     "  0   todos os registros sao validos\n"
@@ -313,6 +313,24 @@ TEST_F(Lote, LineEndsAndOddBytes) {
        "w.txt:6: poucos_digitos: 1\n"
        "w.txt:7: poucos_digitos: 2\n",
        1},
+      // After a lone CR, an empty last line is a record; so is an empty
+      // first line, and the lines after it keep their numbers.
+      {__LINE__,
+       {{"r.txt", "1\r\r"}, {"s.txt", "\r\r12345678900\r"}},
+       {"r.txt", "s.txt"},
+       "",
+       "r.txt:1: poucos_digitos: 1\nr.txt:2: poucos_digitos: \n"
+       "s.txt:1: poucos_digitos: \ns.txt:2: poucos_digitos: \ns.txt:3: segundo_digito: "
+       "12345678900\n",
+       1},
+      {__LINE__,
+       {{"r.csv", "1\r\r"}, {"s.csv", "\r\r12345678900\r"}},
+       {"--campo", "1", "r.csv", "s.csv"},
+       "",
+       "r.csv:1: poucos_digitos: 1\nr.csv:2: poucos_digitos: \n"
+       "s.csv:1: poucos_digitos: \ns.csv:2: poucos_digitos: \ns.csv:3: segundo_digito: "
+       "12345678900\n",
+       1},
       // A NUL is one more non-digit, shown as it is.
       {__LINE__,
        {{"n.txt", "123.456\0.789-09\n\0\n"s}},
@@ -384,7 +402,7 @@ TEST_F(Lote, FilesAndStandardInput) {
        "a.txt:1: poucos_digitos: 1\na.txt:3: digitos_iguais: 111.111.111-11\n",
        1,
        "registros: 3\nvalido: 1\npoucos_digitos: 1\nmuitos_digitos: 0\ndigitos_iguais: 1\n"
-       "primeiro_digito: 0\nsegundo_digito: 0\n"},
+       "primeiro_digito: 0\nsegundo_digito: 0\nnotacao_cientifica: 0\n"},
   });
 }
 
@@ -646,6 +664,78 @@ TEST_F(Lote, TipoCnpjAndAmbos) {
        R"({"arquivo":"h.txt","linha":2,"motivo":"poucos_digitos","tipo":"cnpj","texto":"123.456.789-09"})"
        "\n",
        1},
+      // Fifteen characters are too many for a CNPJ however the record is
+      // read: a bare field, a quoted one with "" in it, a short line with a
+      // NUL after the first line, a line too long to judge in place.
+      {__LINE__,
+       {{"q.csv", "a,11.222.333/0001-81 X\nb,\"11.222.333/0001-81\"\"X\"\n"}},
+       {"--tipo", "cnpj", "--campo", "2", "q.csv"},
+       "",
+       "q.csv:1: muitos_digitos: 11.222.333/0001-81 X\n"
+       "q.csv:2: muitos_digitos: 11.222.333/0001-81\"X\n",
+       1},
+      {__LINE__,
+       {{"q.txt",
+         "1\n11.222.333/0001-81\0"
+         "5\n" +
+             std::string(60, ' ') + "11.222.333/0001-81 X\n"s}},
+       {"--tipo", "cnpj", "q.txt"},
+       "",
+       "q.txt:1: poucos_digitos: 1\n"
+       "q.txt:2: muitos_digitos: 11.222.333/0001-81\0"
+       "5\n"
+       "q.txt:3: muitos_digitos: " +
+           std::string(60, ' ') + "11.222.333/0001-81 X\n"s,
+       1},
+      // Valid as both (a label's letters before a CPF make a CNPJ): a CPF,
+      // masked, on a short line after the first, a long line, a field read
+      // in pieces.
+      {__LINE__,
+       {{"c.txt", "1\nCIC 411.150.634-80\n" + std::string(60, ' ') + "CIC 411.150.634-80\n"}},
+       {"--tipo", "ambos", "--json", "--todos", "--mascara", "c.txt"},
+       "",
+       R"({"arquivo":"c.txt","linha":1,"motivo":"poucos_digitos","tipo":null,"texto":"*"})"
+       "\n"
+       R"({"arquivo":"c.txt","linha":2,"motivo":"valido","tipo":"cpf","texto":"CIC ***.150.634-**"})"
+       "\n"
+       R"({"arquivo":"c.txt","linha":3,"motivo":"valido","tipo":"cpf","texto":")" +
+           std::string(60, ' ') + R"(CIC ***.150.634-**"})" + "\n",
+       1},
+      {__LINE__,
+       {{"c.csv", "a;\"CIC 411;150.634-80\"\n"}},
+       {"--tipo", "ambos", "--json", "--mascara", "--todos", "--campo", "2", "--separador", ";",
+        "c.csv"},
+       "",
+       R"({"arquivo":"c.csv","linha":1,"motivo":"valido","tipo":"cpf","texto":"CIC ***;150.634-**"})"
+       "\n",
+       0},
+      // Counted to their end however they come: five digits are closer to
+      // a CPF's eleven than forty characters to a CNPJ's fourteen.
+      {__LINE__,
+       {{"p.csv", "x;\"AAAAAAAAAAAAAAA;BBBBBBBBBBBBBBBBBBBB12345\"\n"}},
+       {"--tipo", "ambos", "--campo", "2", "--separador", ";", "p.csv"},
+       "",
+       "p.csv:1: poucos_digitos: AAAAAAAAAAAAAAA;BBBBBBBBBBBBBBBBBBBB12345\n",
+       1},
+      {__LINE__,
+       {{"p.txt", "1\nAAAAAAAAAAAAAAA;BBBBBBBBBBBBBBBBBBBB12345\n" + std::string(30, ' ') +
+                      "AAAAAAAAAAAAAAA;BBBBBBBBBBBBBBBBBBBB12345\n"}},
+       {"--tipo", "ambos", "p.txt"},
+       "",
+       "p.txt:1: poucos_digitos: 1\n"
+       "p.txt:2: poucos_digitos: AAAAAAAAAAAAAAA;BBBBBBBBBBBBBBBBBBBB12345\n"
+       "p.txt:3: poucos_digitos: " +
+           std::string(30, ' ') + "AAAAAAAAAAAAAAA;BBBBBBBBBBBBBBBBBBBB12345\n",
+       1},
+      // The summary names the reason a CNPJ alone can give.
+      {__LINE__,
+       {{"r.txt", "11222333000181\n12.ABC.345/01DE-3X\n"}},
+       {"--resumo", "--tipo", "cnpj", "r.txt"},
+       "",
+       "r.txt:2: letra_no_verificador: 12.ABC.345/01DE-3X\n",
+       1,
+       "registros: 2\nvalido: 1\npoucos_digitos: 0\nmuitos_digitos: 0\ndigitos_iguais: 0\n"
+       "primeiro_digito: 0\nsegundo_digito: 0\nletra_no_verificador: 1\nnotacao_cientifica: 0\n"},
       // No such kind.
       {__LINE__,
        {},
@@ -653,14 +743,49 @@ TEST_F(Lote, TipoCnpjAndAmbos) {
        "",
        "",
        64,
-       "confere_lote: --tipo pede cpf, cnpj ou ambos: cnpjs (veja confere_lote --help)\n"},
+       "confere_lote: --tipo pede tipos (cpf, cnpj), separados por virgulas, ou ambos: cnpjs (veja "
+       "confere_lote --help)\n"},
       {__LINE__,
        {},
        {"--tipo"},
        "",
        "",
        64,
-       "confere_lote: --tipo pede cpf, cnpj ou ambos: --tipo (veja confere_lote --help)\n"},
+       "confere_lote: --tipo pede tipos (cpf, cnpj), separados por virgulas, ou ambos: --tipo "
+       "(veja confere_lote --help)\n"},
+      // Whole names only.
+      {__LINE__,
+       {},
+       {"--tipo", "c"},
+       "",
+       "",
+       64,
+       "confere_lote: --tipo pede tipos (cpf, cnpj), separados por virgulas, ou ambos: c (veja "
+       "confere_lote --help)\n"},
+      {__LINE__,
+       {},
+       {"--tipo=cn"},
+       "",
+       "",
+       64,
+       "confere_lote: --tipo pede tipos (cpf, cnpj), separados por virgulas, ou ambos: cn (veja "
+       "confere_lote --help)\n"},
+      {__LINE__,
+       {},
+       {"--tipo", "amb"},
+       "",
+       "",
+       64,
+       "confere_lote: --tipo pede tipos (cpf, cnpj), separados por virgulas, ou ambos: amb (veja "
+       "confere_lote --help)\n"},
+      {__LINE__,
+       {},
+       {"--tipo", ""},
+       "",
+       "",
+       64,
+       "confere_lote: --tipo pede tipos (cpf, cnpj), separados por virgulas, ou ambos:  (veja "
+       "confere_lote --help)\n"},
   });
 }
 
@@ -890,6 +1015,13 @@ TEST_F(Lote, Zeros) {
        1,
        "confere_lote: 1 registro invalido seria um CPF valido com os zeros a esquerda que perdeu: "
        "leia com --zeros\n"},
+      // A point must have a zero after it.
+      {__LINE__,
+       {{"p.txt", "1234567890.\n"}},
+       {"--zeros", "p.txt"},
+       "",
+       "p.txt:1: poucos_digitos: 1234567890.\n",
+       1},
       // A CNPJ is padded to fourteen.
       {__LINE__,
        {cnpjs},
@@ -925,7 +1057,8 @@ TEST_F(Lote, Zeros) {
        "",
        "",
        64,
-       "confere_lote: --zeros pede --tipo cpf ou cnpj, nao: ambos (veja confere_lote --help)\n"},
+       "confere_lote: --zeros pede tipos de mesma largura (quantos zeros um numero perdeu depende "
+       "do tipo): ambos (veja confere_lote --help)\n"},
   });
 }
 
@@ -940,7 +1073,7 @@ TEST_F(Lote, PulaVazios) {
        "v.txt:4: poucos_digitos: 1\n",
        1,
        "registros: 3\nvalido: 2\npoucos_digitos: 1\nmuitos_digitos: 0\ndigitos_iguais: 0\n"
-       "primeiro_digito: 0\nsegundo_digito: 0\nvazios_pulados: 4\n"},
+       "primeiro_digito: 0\nsegundo_digito: 0\nnotacao_cientifica: 0\nvazios_pulados: 4\n"},
       // The same skipped whatever the kind of number.
       {__LINE__,
        {{"w.txt", "\n11222333000181\n \t\n12345678909\r\n\r\n"}},
@@ -954,6 +1087,15 @@ TEST_F(Lote, PulaVazios) {
        "",
        "",
        0},
+      // Each file's skipped records counted.
+      {__LINE__,
+       {linhas, {"u.txt", "\n \n1\n"}},
+       {"--pula-vazios", "--resumo", "v.txt", "u.txt"},
+       "",
+       "v.txt:4: poucos_digitos: 1\nu.txt:3: poucos_digitos: 1\n",
+       1,
+       "registros: 4\nvalido: 2\npoucos_digitos: 2\nmuitos_digitos: 0\ndigitos_iguais: 0\n"
+       "primeiro_digito: 0\nsegundo_digito: 0\nnotacao_cientifica: 0\nvazios_pulados: 6\n"},
       // Without it, as before.
       {__LINE__,
        {linhas},
