@@ -789,6 +789,70 @@ TEST_F(Lote, TipoCnpjAndAmbos) {
   });
 }
 
+// Kinds by their names, in a list: a record valid as any passes as the
+// first it is valid as; an invalid one has the reason of the kind whose
+// length it comes closest to, the first listed on a tie.
+TEST_F(Lote, KindsByNameInAList) {
+  const std::pair<std::string, std::string> ambos = {
+      "a.txt", "CIC 411.150.634-80\nCPF: 123.456.789-00\n123456789012\n12.ABC.345/01DE-35\n"};
+  roda_casos({
+      {__LINE__,
+       {ambos},
+       {"--tipo", "cnpj,cpf", "--json", "--todos", "--mascara", "a.txt"},
+       "",
+       R"({"arquivo":"a.txt","linha":1,"motivo":"valido","tipo":"cnpj","texto":"CIC 411.150.634-80"})"
+       "\n"
+       R"({"arquivo":"a.txt","linha":2,"motivo":"primeiro_digito","tipo":null,"texto":"CPF: 123.456.789-00"})"
+       "\n"
+       R"({"arquivo":"a.txt","linha":3,"motivo":"muitos_digitos","tipo":null,"texto":"***456789***"})"
+       "\n"
+       R"({"arquivo":"a.txt","linha":4,"motivo":"valido","tipo":"cnpj","texto":"12.ABC.345/01DE-35"})"
+       "\n",
+       1},
+      // The same as ambos; a name in any case, once or twice.
+      {__LINE__,
+       {ambos},
+       {"--tipo", "CPF,cnpj,cpf", "--resumo", "a.txt"},
+       "",
+       "a.txt:2: segundo_digito: CPF: 123.456.789-00\na.txt:3: muitos_digitos: 123456789012\n",
+       1,
+       "registros: 4\nvalido: 2\npoucos_digitos: 0\nmuitos_digitos: 1\ndigitos_iguais: 0\n"
+       "primeiro_digito: 0\nsegundo_digito: 1\nletra_no_verificador: 0\nnotacao_cientifica: 0\n"},
+      // One kind: no "tipo" in JSON for CPFs alone, as ever.
+      {__LINE__,
+       {{"b.txt", "123.456.789-00\n"}},
+       {"--tipo", "cpf,Cpf", "--json", "b.txt"},
+       "",
+       R"({"arquivo":"b.txt","linha":1,"motivo":"segundo_digito","texto":"123.456.789-00"})"
+       "\n",
+       1},
+      {__LINE__,
+       {},
+       {"--tipo", "cpf,"},
+       "",
+       "",
+       64,
+       "confere_lote: --tipo pede tipos (cpf, cnpj), separados por virgulas, ou ambos: cpf, "
+       "(veja confere_lote --help)\n"},
+      {__LINE__,
+       {},
+       {"--tipo=cpf,cnpjs"},
+       "",
+       "",
+       64,
+       "confere_lote: --tipo pede tipos (cpf, cnpj), separados por virgulas, ou ambos: cpf,cnpjs "
+       "(veja confere_lote --help)\n"},
+      {__LINE__,
+       {},
+       {"--tipo", "ambos,cpf"},
+       "",
+       "",
+       64,
+       "confere_lote: --tipo pede tipos (cpf, cnpj), separados por virgulas, ou ambos: ambos,cpf "
+       "(veja confere_lote --help)\n"},
+  });
+}
+
 // ---- Files as spreadsheets and exports write them
 
 namespace {
@@ -1015,6 +1079,41 @@ TEST_F(Lote, Zeros) {
        1,
        "confere_lote: 1 registro invalido seria um CPF valido com os zeros a esquerda que perdeu: "
        "leia com --zeros\n"},
+      // A decimal comma as a spreadsheet in Portuguese writes it; a number in
+      // scientific notation has lost digits; a fraction is read as it stands.
+      {__LINE__,
+       {{"v.txt", "1234567890,0\n1234567890,00\n1,23457E+10\n12345678909.5\n12345678909,\n"}},
+       {"--zeros", "--resumo", "v.txt"},
+       "",
+       "v.txt:3: notacao_cientifica: 1,23457E+10\n"
+       "v.txt:4: muitos_digitos: 12345678909.5\n",
+       1,
+       "registros: 5\nvalido: 3\npoucos_digitos: 0\nmuitos_digitos: 1\ndigitos_iguais: 0\n"
+       "primeiro_digito: 0\nsegundo_digito: 0\nnotacao_cientifica: 1\n"},
+      {__LINE__,
+       {{"v.txt", "1234567890,0\n1,23457E+10\n"}},
+       {"v.txt"},
+       "",
+       "v.txt:1: segundo_digito: 1234567890,0\nv.txt:2: poucos_digitos: 1,23457E+10\n",
+       1,
+       "confere_lote: 1 registro invalido seria um CPF valido com os zeros a esquerda que perdeu: "
+       "leia com --zeros\n"},
+      {__LINE__,
+       {{"w.csv", "a;\"1,12223E+13\"\nb;\"1222333000128,0\"\n"}},
+       {"--tipo", "cnpj", "--zeros", "--campo", "2", "--separador", ";", "w.csv"},
+       "",
+       "w.csv:1: notacao_cientifica: 1,12223E+13\n",
+       1},
+      // Kinds of one width, once each.
+      {__LINE__, {{"u.txt", "191\n"}}, {"--zeros", "--tipo", "cpf,cpf", "u.txt"}, "", "", 0},
+      {__LINE__,
+       {},
+       {"--tipo", "cnpj,cpf", "--zeros"},
+       "",
+       "",
+       64,
+       "confere_lote: --zeros pede tipos de mesma largura (quantos zeros um numero perdeu depende "
+       "do tipo): cnpj,cpf (veja confere_lote --help)\n"},
       // A point must have a zero after it.
       {__LINE__,
        {{"p.txt", "1234567890.\n"}},
