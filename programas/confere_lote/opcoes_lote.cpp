@@ -167,7 +167,7 @@ pedido_lote le_opcoes_lote(int argc, char *argv[], opcoes_lote &o) {
 
 namespace {
 
-constexpr char antes_dos_motivos[] =
+constexpr char antes_das_listas[] =
     "Uso: confere_lote [OPCAO...] [ARQUIVO...]\n"
     "\n"
     "Confere o numero de CPF (ou de CNPJ, com --tipo) de cada linha dos ARQUIVOs,\n"
@@ -182,10 +182,13 @@ constexpr char antes_dos_motivos[] =
     "      --separador C    os campos sao separados pelo byte C (padrao: ,)\n"
     "      --cabecalho      pula o primeiro registro de cada arquivo\n"
     "      --zeros          le um numero que perdeu os zeros a esquerda (so digitos,\n"
-    "                       ou com .0 no fim) com os zeros de volta\n"
+    "                       ou com .0 ou ,0 no fim) com os zeros de volta; um em\n"
+    "                       notacao cientifica (1,2E+10) perdeu digitos:\n"
+    "                       notacao_cientifica\n"
     "      --pula-vazios    pula os registros vazios ou so de brancos\n"
-    "      --tipo T         o que sao os numeros: cpf (padrao), cnpj, ou ambos (cada\n"
-    "                       registro pode ser um CPF ou um CNPJ)\n"
+    "      --tipo T[,T...]  o tipo dos numeros (padrao: cpf); com varios, separados\n"
+    "                       por virgulas, cada registro pode ser de qualquer deles;\n"
+    "                       ambos: cpf,cnpj\n"
     "      --todos          mostra tambem os validos, com o motivo valido\n"
     "      --json           uma linha JSON por registro\n"
     "      --mascara        mostra so do quarto ao nono digito de um CPF:\n"
@@ -194,10 +197,9 @@ constexpr char antes_dos_motivos[] =
     "                       de erros\n"
     "  -h, --help           mostra esta ajuda e sai\n"
     "  -V, --version        mostra a versao e sai\n"
-    "\n"
-    "Motivos:";
+    "\n";
 
-constexpr char depois_dos_motivos[] =
+constexpr char depois_das_listas[] =
     "\n"
     "Status de saida:\n"
     "  0   todos os registros sao validos\n"
@@ -209,14 +211,16 @@ constexpr char depois_dos_motivos[] =
 
 }  // namespace
 
-std::string ajuda_lote() {
-  // The reasons in the library's words, in the order of their values,
-  // wrapped before the 80th column.
-  std::string texto = antes_dos_motivos;
-  std::size_t coluna = sizeof "Motivos:" - 1;
-  for (int m = CONFERE_VALIDO + 1; nome_diagnostico(m) != nullptr; ++m) {
-    const std::string palavra =
-        std::string(nome_diagnostico(m)) + (nome_diagnostico(m + 1) != nullptr ? "," : ".");
+namespace {
+
+// `nome(1)`, `nome(2)`... until a null pointer, after `titulo`, parted by
+// commas and ended by a point, wrapped before the 80th column.
+template <typename Nome>
+std::string lista(const char *titulo, int primeiro, Nome &&nome) {
+  std::string texto = titulo;
+  std::size_t coluna = texto.size();
+  for (int k = primeiro; nome(k) != nullptr; ++k) {
+    const std::string palavra = std::string(nome(k)) + (nome(k + 1) != nullptr ? "," : ".");
     if (coluna + 1 + palavra.size() >= 80) {
       texto += '\n';
       coluna = 0;
@@ -227,5 +231,14 @@ std::string ajuda_lote() {
     texto += palavra;
     coluna += palavra.size();
   }
-  return texto + "\n" + depois_dos_motivos;
+  return texto + "\n";
+}
+
+}  // namespace
+
+std::string ajuda_lote() {
+  // The kinds as the table has them and the reasons in the library's words,
+  // in the order of their values.
+  return antes_das_listas + lista("Tipos:", 1, nome_do_documento) + "\n" +
+         lista("Motivos:", CONFERE_VALIDO + 1, nome_diagnostico) + depois_das_listas;
 }
