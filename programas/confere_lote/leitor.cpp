@@ -28,6 +28,11 @@ void abre_leitor(leitor &l, const regras_leitor &regras) {
   for (int i = 0; i < regras.n_tipos; ++i) l.le_alfabeto[alfabeto(*regras.fichas[i])] = true;
   l.so_alfabeto = regras.n_tipos == 1 ? alfabeto(*regras.fichas[0]) : -1;
   l.so_tamanho = static_cast<std::uint64_t>(regras.fichas[0]->tamanho);
+  l.largura = largura_comum(regras);
+  l.largura_e_tamanho = true;
+  for (int i = 0; i < regras.n_tipos; ++i)
+    l.largura_e_tamanho =
+        l.largura_e_tamanho && regras.fichas[i]->largura == regras.fichas[i]->tamanho;
   l.aberto = false;
   l.inicio = 1;
   l.tamanho = 0;
@@ -130,6 +135,17 @@ void le_com_zeros(const regras_leitor &regras, registro &r) {
   }
 }
 
+namespace {
+
+// Whether [de, de + n) holds a decimal mark or an exponent's E.
+bool marca_ou_expoente(const char *de, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i)
+    if (de[i] == '.' || de[i] == ',' || de[i] == 'E' || de[i] == 'e') return true;
+  return false;
+}
+
+}  // namespace
+
 bool leitor_detalhe::revisa(leitor &l, registro &r) {
   if (l.pula) {
     l.pula = false;
@@ -140,8 +156,16 @@ bool leitor_detalhe::revisa(leitor &l, registro &r) {
     return false;
   }
   // Kinds of different widths: how many zeros a short number lost is
-  // unknown.
-  if (largura_comum(l.regras) != 0) le_com_zeros(l.regras, r);
+  // unknown. Kinds whose width is their length read a record of the right
+  // length without a decimal mark or an exponent the same with its zeros:
+  // the bare or punctuated invalid numbers of a long file are spared the
+  // look.
+  const bool de_tamanho_certo =
+      r.motivo != CONFERE_POUCOS_DIGITOS && r.motivo != CONFERE_MUITOS_DIGITOS;
+  if (l.largura == 0 ||
+      (l.largura_e_tamanho && de_tamanho_certo && !marca_ou_expoente(r.texto, r.n)))
+    return true;
+  le_com_zeros(l.regras, r);
   return true;
 }
 
@@ -231,6 +255,13 @@ bool julga_linha(const regras_leitor &regras, const char *de, std::size_t n, int
     if (std::memchr(de, '\r', n) != nullptr || std::memchr(de, '\0', n) != nullptr) return false;
     std::memcpy(texto, de, n);
     texto[n] = '\0';
+  }
+  // One kind, what nearly every run is: its check called from here.
+  if (regras.n_tipos == 1) {
+    const ficha_documento &f = *regras.fichas[0];
+    tipo = regras.tipos[0];
+    motivo = f.confere(texto) != 0 ? CONFERE_VALIDO : f.diagnostica(texto);
+    return true;
   }
   julga_texto(regras, texto, motivo, tipo);
   return true;

@@ -70,6 +70,8 @@ struct leitor {
   bool le_alfabeto[alfabetos];
   int so_alfabeto;  // -1 with several kinds
   std::uint64_t so_tamanho;
+  int largura;             // largura_comum's
+  bool largura_e_tamanho;  // every kind's width is its length
 
   // The record being gathered: its line, how long it is so far, its first
   // bytes, and for each alphabet how many characters of it there are and
