@@ -12,9 +12,10 @@ void avisa_uso(const char *erro, const char *argumento);
 enum class falha_arquivo { abrir, ler };
 void avisa_arquivo(const char *arquivo, falha_arquivo falha, int erro);
 
-// `n` records were invalid that --zeros reads as valid numbers of the kind
-// (`cnpj`, or else CPFs) whose leading zeros were lost.
-void avisa_zeros(unsigned long long n, bool cnpj);
+// `n` records were invalid that --zeros reads as valid numbers of the kinds
+// of `regras` whose leading zeros were lost.
+struct regras_leitor;
+void avisa_zeros(unsigned long long n, const regras_leitor &regras);
 
 // The output could not be written.
 void avisa_saida(int erro);

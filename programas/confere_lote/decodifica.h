@@ -90,9 +90,13 @@ void decodifica(decodificador &d, char *de, char *ate, Leva &&leva) {
   if (d.como == modo::inicio) {
     const char *lido = de;
     const std::size_t n = dd::le_marca(d, lido, ate);
-    if (n > 0) dd::fins_de_linha(d, d.avulso, d.avulso + n, leva);
-    de += lido - de;
     if (d.como == modo::inicio) return;
+    // Bytes that were no mark: those of earlier reads go on alone, and
+    // those of this one stay where they lie, so that the first line comes
+    // whole, as the others do. A mark is skipped.
+    const auto aqui = static_cast<std::size_t>(lido - de);
+    if (n > aqui) dd::fins_de_linha(d, d.avulso, d.avulso + (n - aqui), leva);
+    if (n == 0) de += lido - de;
   }
   if (d.como == modo::bytes) {
     dd::fins_de_linha(d, de, ate, leva);

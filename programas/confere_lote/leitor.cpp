@@ -1,22 +1,43 @@
 #include "leitor.h"
 
-#include "confere_digitos/cpf.h"
-
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+
+void poe_tipo(regras_leitor &regras, int tipo) {
+  for (int i = 0; i < regras.n_tipos; ++i)
+    if (regras.tipos[i] == tipo) return;
+  regras.tipos[regras.n_tipos] = tipo;
+  regras.fichas[regras.n_tipos] = ficha_do_documento(tipo);
+  ++regras.n_tipos;
+}
+
+int largura_comum(const regras_leitor &regras) {
+  const int largura = regras.fichas[0]->largura;
+  for (int i = 1; i < regras.n_tipos; ++i)
+    if (regras.fichas[i]->largura != largura) return 0;
+  return largura;
+}
 
 void abre_leitor(leitor &l, const regras_leitor &regras) {
   l.regras = regras;
   l.linha = 1;
   l.pula = regras.cabecalho;
   l.vazios = 0;
+  for (bool &le : l.le_alfabeto) le = false;
+  for (int i = 0; i < regras.n_tipos; ++i) l.le_alfabeto[alfabeto(*regras.fichas[i])] = true;
+  l.so_alfabeto = regras.n_tipos == 1 ? alfabeto(*regras.fichas[0]) : -1;
+  l.so_tamanho = static_cast<std::uint64_t>(regras.fichas[0]->tamanho);
+  l.largura = largura_comum(regras);
+  l.largura_e_tamanho = true;
+  for (int i = 0; i < regras.n_tipos; ++i)
+    l.largura_e_tamanho =
+        l.largura_e_tamanho && regras.fichas[i]->largura == regras.fichas[i]->tamanho;
   l.aberto = false;
   l.inicio = 1;
   l.tamanho = 0;
-  l.digitos = 0;
   l.outros = false;
-  l.caracteres = 0;
+  for (std::uint64_t &n : l.quantos) n = 0;
   l.campo = 1;
   l.onde = leitor::estado::inicio;
   l.no_registro = false;
@@ -24,44 +45,60 @@ void abre_leitor(leitor &l, const regras_leitor &regras) {
 
 namespace {
 
-// Gathers a CNPJ's characters too, where the records may be one.
-void junta_cnpj(leitor &l, const char *de, const char *ate) {
-  if (l.caracteres > caracteres_cnpj) return;  // refused already: too many
-  std::uint64_t caracteres = l.caracteres;     // in a register, as in junta
-  for (; de != ate; ++de) {
-    const unsigned char c = caractere_alfanumerico(static_cast<unsigned char>(*de));
-    if (c == 0) continue;
-    if (caracteres < caracteres_cnpj) l.primeiros_cnpj[caracteres] = static_cast<char>(c);
-    ++caracteres;
-  }
-  l.caracteres = caracteres;
+// A byte as a character of the alphabet `a` (letters uppercase); 0 for none.
+unsigned char caractere(int a, unsigned char c) {
+  if (a == 0) return c >= '0' && c <= '9' ? c : 0;
+  return caractere_alfanumerico(c);
 }
 
-// Under --tipo ambos, a record valid as either kind is that kind (a CPF
-// first, as tipo_documento says); an invalid one gets the reason of the kind
-// whose length it comes closer to, its digits against a CPF's eleven or its
-// letters and digits against a CNPJ's fourteen, a tie going to the CPF.
-void escolhe(int como_cpf, int como_cnpj, std::uint64_t digitos, std::uint64_t caracteres,
+std::uint64_t distancia(std::uint64_t n, int tamanho) {
+  const auto alvo = static_cast<std::uint64_t>(tamanho);
+  return n > alvo ? n - alvo : alvo - n;
+}
+
+// Among the kinds of `regras`, the first that `valido(i)` holds for; else
+// the one whose length `quantos(i)` is closest to, the first on a tie, and
+// `motivo(i)` its reason.
+template <typename Valido, typename Quantos, typename Motivo>
+void escolhe(const regras_leitor &regras, Valido &&valido, Quantos &&quantos, Motivo &&motivo_de,
              int &motivo, int &tipo) {
-  const auto distancia = [](std::uint64_t n, std::uint64_t alvo) {
-    return n > alvo ? n - alvo : alvo - n;
-  };
-  const bool cnpj = como_cpf != CONFERE_VALIDO &&
-                    (como_cnpj == CONFERE_VALIDO ||
-                     distancia(caracteres, caracteres_cnpj) < distancia(digitos, digitos_cpf));
-  motivo = cnpj ? como_cnpj : como_cpf;
-  tipo = cnpj ? CONFERE_CNPJ : CONFERE_CPF;
-}
-
-void julga_ambos(const leitor &l, int &motivo, int &tipo) {
-  escolhe(diagnostica_contados(CONFERE_CPF, l.primeiros, l.digitos),
-          diagnostica_contados(CONFERE_CNPJ, l.primeiros_cnpj, l.caracteres), l.digitos,
-          l.caracteres, motivo, tipo);
+  for (int i = 0; i < regras.n_tipos; ++i)
+    if (valido(i)) {
+      motivo = CONFERE_VALIDO;
+      tipo = regras.tipos[i];
+      return;
+    }
+  int perto = 0;
+  for (int i = 1; i < regras.n_tipos; ++i)
+    if (distancia(quantos(i), regras.fichas[i]->tamanho) <
+        distancia(quantos(perto), regras.fichas[perto]->tamanho))
+      perto = i;
+  motivo = motivo_de(perto);
+  tipo = regras.tipos[perto];
 }
 
 bool branco(char c) { return c == ' ' || c == '\t'; }
 
 }  // namespace
+
+void julga_texto(const regras_leitor &regras, const char *texto, int &motivo, int &tipo) {
+  // One kind: its own functions; the quick check first, as most records
+  // are valid.
+  if (regras.n_tipos == 1) {
+    const ficha_documento &f = *regras.fichas[0];
+    tipo = regras.tipos[0];
+    motivo = f.confere(texto) != 0 ? CONFERE_VALIDO : f.diagnostica(texto);
+    return;
+  }
+  std::uint64_t quantos[alfabetos] = {};
+  for (const char *c = texto; *c != '\0'; ++c)
+    for (int a = 0; a < alfabetos; ++a)
+      quantos[a] += caractere(a, static_cast<unsigned char>(*c)) != 0 ? 1 : 0;
+  escolhe(
+      regras, [&](int i) { return regras.fichas[i]->confere(texto) != 0; },
+      [&](int i) { return quantos[alfabeto(*regras.fichas[i])]; },
+      [&](int i) { return regras.fichas[i]->diagnostica(texto); }, motivo, tipo);
+}
 
 bool so_brancos(const char *de, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i)
@@ -70,34 +107,44 @@ bool so_brancos(const char *de, std::size_t n) {
 }
 
 void le_com_zeros(const regras_leitor &regras, registro &r) {
-  // Blanks, digits, perhaps a point and zeros, blanks: what a spreadsheet
-  // or a float's export makes of a number.
-  const std::size_t precisa = regras.tipo == tipo_lote::cnpj ? caracteres_cnpj : digitos_cpf;
-  const char *const t = r.texto;
-  std::size_t i = 0;
-  while (i < r.n && branco(t[i])) ++i;
-  const std::size_t primeiro = i;
-  while (i < r.n && t[i] >= '0' && t[i] <= '9') ++i;
-  const std::size_t k = i - primeiro;
-  const bool decimal = i < r.n && t[i] == '.';
-  if (decimal) {
-    const std::size_t ponto = ++i;
-    while (i < r.n && t[i] == '0') ++i;
-    if (i == ponto) return;
+  // The text as the library reads it: whole, and without a NUL, which
+  // would end it early.
+  if (r.cortado || std::memchr(r.texto, '\0', r.n) != nullptr) return;
+  char texto[max_mostrado + 1];
+  std::memcpy(texto, r.texto, r.n);
+  texto[r.n] = '\0';
+  // Every kind pads to the same width: the first's reading is theirs.
+  char numero[CONFERE_SAIDA_DOCUMENTO];
+  int motivo = 0;
+  int tipo = r.tipo;
+  switch (repoe_zeros(regras.tipos[0], texto, numero)) {
+    case CONFERE_ZEROS_REPOSTOS:
+      julga_texto(regras, numero, motivo, tipo);
+      break;
+    case CONFERE_ZEROS_CIENTIFICO:
+      motivo = CONFERE_NOTACAO_CIENTIFICA;
+      break;
+    default:  // no number, or a fraction: read as it stands
+      return;
   }
-  while (i < r.n && branco(t[i])) ++i;
-  // A number whole as it stands has its verdict already.
-  if (i != r.n || k == 0 || k > precisa || (k == precisa && !decimal)) return;
-  char numero[caracteres_cnpj];
-  std::memset(numero, '0', precisa - k);
-  std::memcpy(numero + (precisa - k), t + primeiro, k);
-  const int motivo = precisa == digitos_cpf ? diagnostica_contados(CONFERE_CPF, numero, precisa)
-                                            : diagnostica_contados(CONFERE_CNPJ, numero, precisa);
-  if (regras.zeros)
+  if (regras.zeros) {
     r.motivo = motivo;
-  else
+    r.tipo = tipo;
+  } else {
     r.com_zeros = motivo == CONFERE_VALIDO;
+  }
 }
+
+namespace {
+
+// Whether [de, de + n) holds a decimal mark or an exponent's E.
+bool marca_ou_expoente(const char *de, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i)
+    if (de[i] == '.' || de[i] == ',' || de[i] == 'E' || de[i] == 'e') return true;
+  return false;
+}
+
+}  // namespace
 
 bool leitor_detalhe::revisa(leitor &l, registro &r) {
   if (l.pula) {
@@ -108,61 +155,73 @@ bool leitor_detalhe::revisa(leitor &l, registro &r) {
     ++l.vazios;
     return false;
   }
-  // A number that lost its zeros is one without punctuation, and never
-  // longer than what is kept of it; under ambos its kind is unknown.
-  // Of the length the kind needs, a record without a decimal point is read
-  // the same with --zeros: the bare or punctuated invalid numbers of a long
-  // file are spared the look.
+  // Kinds of different widths: how many zeros a short number lost is
+  // unknown. Kinds whose width is their length read a record of the right
+  // length without a decimal mark or an exponent the same with its zeros:
+  // the bare or punctuated invalid numbers of a long file are spared the
+  // look.
   const bool de_tamanho_certo =
       r.motivo != CONFERE_POUCOS_DIGITOS && r.motivo != CONFERE_MUITOS_DIGITOS;
-  if (!r.cortado && l.regras.tipo != tipo_lote::ambos &&
-      !(de_tamanho_certo && std::memchr(r.texto, '.', r.n) == nullptr))
-    le_com_zeros(l.regras, r);
+  if (l.largura == 0 ||
+      (l.largura_e_tamanho && de_tamanho_certo && !marca_ou_expoente(r.texto, r.n)))
+    return true;
+  le_com_zeros(l.regras, r);
   return true;
 }
 
+namespace {
+
+// The characters of [de, ate) of the alphabet `a`, counted, the first kept.
+template <int a>
+void conta(leitor &l, const char *de, const char *ate) {
+  std::uint64_t quantos = l.quantos[a];  // in a register, as in junta
+  for (; de != ate; ++de) {
+    const unsigned char c = caractere(a, static_cast<unsigned char>(*de));
+    if (c == 0) continue;
+    if (quantos < tamanho_maximo) l.primeiros[a][quantos] = static_cast<char>(c);
+    ++quantos;
+  }
+  l.quantos[a] = quantos;
+}
+
+}  // namespace
+
 void junta(leitor &l, const char *de, const char *ate) {
-  if (l.regras.tipo != tipo_lote::cpf) junta_cnpj(l, de, ate);
-  // Past its shown bytes and its twelfth digit nothing of a record changes
-  // its line in the output: the rest is only skipped.
-  if (l.tamanho > max_mostrado && l.digitos > digitos_cpf) return;
+  // Past its shown bytes, and with one kind past one character more than
+  // it has, nothing of a record changes its line in the output: the rest
+  // is only skipped. With several, every character counts to choose a
+  // kind's reason.
+  if (l.tamanho > max_mostrado && l.so_alfabeto >= 0 && l.quantos[l.so_alfabeto] > l.so_tamanho)
+    return;
+  if (l.le_alfabeto[0]) conta<0>(l, de, ate);
+  if (l.le_alfabeto[1]) conta<1>(l, de, ate);
   // In registers while the bytes are stored: a store through a char may
   // alias any of the reader's fields.
   std::uint64_t tamanho = l.tamanho;
-  std::uint64_t digitos = l.digitos;
   bool outros = l.outros;
   for (; de != ate; ++de) {
     const char c = *de;
     if (c == '\r') continue;
     if (tamanho < max_mostrado) l.texto[tamanho] = c;
     ++tamanho;
-    outros = outros || (c != ' ' && c != '\t');
-    if (c >= '0' && c <= '9') {
-      if (digitos < digitos_cpf) l.primeiros[digitos] = c;
-      ++digitos;
-    }
+    outros = outros || !branco(c);
   }
   l.tamanho = tamanho;
-  l.digitos = digitos;
   l.outros = outros;
 }
 
 registro fecha_registro(leitor &l, std::uint64_t linha) {
   // The library judges what is kept: the counts and the first characters.
+  const regras_leitor &regras = l.regras;
+  const auto contados = [&](int i) {
+    const int a = alfabeto(*regras.fichas[i]);
+    return diagnostica_contados(regras.tipos[i], l.primeiros[a], l.quantos[a]);
+  };
   int motivo = 0;
-  int tipo = CONFERE_CPF;
-  switch (l.regras.tipo) {
-    case tipo_lote::cpf:
-      motivo = diagnostica_contados(CONFERE_CPF, l.primeiros, l.digitos);
-      break;
-    case tipo_lote::cnpj:
-      motivo = diagnostica_contados(CONFERE_CNPJ, l.primeiros_cnpj, l.caracteres);
-      tipo = CONFERE_CNPJ;
-      break;
-    case tipo_lote::ambos:
-      julga_ambos(l, motivo, tipo);
-      break;
-  }
+  int tipo = 0;
+  escolhe(
+      regras, [&](int i) { return contados(i) == CONFERE_VALIDO; },
+      [&](int i) { return l.quantos[alfabeto(*regras.fichas[i])]; }, contados, motivo, tipo);
   const registro r{linha,
                    l.texto,
                    l.tamanho < max_mostrado ? l.tamanho : max_mostrado,
@@ -172,57 +231,38 @@ registro fecha_registro(leitor &l, std::uint64_t linha) {
                    !l.outros};
   l.aberto = false;
   l.tamanho = 0;
-  l.digitos = 0;
   l.outros = false;
-  l.caracteres = 0;
+  for (std::uint64_t &n : l.quantos) n = 0;
   return r;
 }
 
-bool julga_curta(const char *de, std::size_t n, char (&cpf)[bloco], int &motivo) {
-#if defined(__SSE2__)
+bool julga_linha(const regras_leitor &regras, const char *de, std::size_t n, int &motivo,
+                 int &tipo) {
   // A NUL would end the check's text early, a CR is no part of it.
-  const __m128i linha = _mm_loadu_si128(reinterpret_cast<const __m128i *>(de));
-  const __m128i estranhos = _mm_or_si128(_mm_cmpeq_epi8(linha, _mm_setzero_si128()),
-                                         _mm_cmpeq_epi8(linha, _mm_set1_epi8('\r')));
-  if (_mm_movemask_epi8(_mm_and_si128(estranhos, faixas_ate(n))) != 0) return false;
+  alignas(bloco) char texto[max_linha_julgada + 1];
+  if (n < bloco) {
+#if defined(__SSE2__)
+    const __m128i linha = _mm_loadu_si128(reinterpret_cast<const __m128i *>(de));
+    const __m128i estranhos = _mm_or_si128(_mm_cmpeq_epi8(linha, _mm_setzero_si128()),
+                                           _mm_cmpeq_epi8(linha, _mm_set1_epi8('\r')));
+    if (_mm_movemask_epi8(_mm_and_si128(estranhos, faixas_ate(n))) != 0) return false;
 #else
-  for (std::size_t i = 0; i < n; ++i)
-    if (de[i] == '\0' || de[i] == '\r') return false;
+    for (std::size_t i = 0; i < n; ++i)
+      if (de[i] == '\0' || de[i] == '\r') return false;
 #endif
-  copia_curta(de, n, cpf);
-  motivo = confere_digitos(cpf) != 0 ? CONFERE_VALIDO : diagnostica_cpf(cpf);
-  return true;
-}
-
-bool julga_linha(tipo_lote tipos, const char *de, std::size_t n, int &motivo, int &tipo) {
-  char texto[max_linha_julgada + 1];
-  if (n > max_linha_julgada || std::memchr(de, '\r', n) != nullptr ||
-      std::memchr(de, '\0', n) != nullptr)
-    return false;
-  std::memcpy(texto, de, n);
-  texto[n] = '\0';
-  tipo = CONFERE_CNPJ;
-  if (tipos == tipo_lote::cnpj) {
-    motivo = diagnostica_cnpj(texto);
+    copia_curta(de, n, texto);
+  } else {
+    if (std::memchr(de, '\r', n) != nullptr || std::memchr(de, '\0', n) != nullptr) return false;
+    std::memcpy(texto, de, n);
+    texto[n] = '\0';
+  }
+  // One kind, what nearly every run is: its check called from here.
+  if (regras.n_tipos == 1) {
+    const ficha_documento &f = *regras.fichas[0];
+    tipo = regras.tipos[0];
+    motivo = f.confere(texto) != 0 ? CONFERE_VALIDO : f.diagnostica(texto);
     return true;
   }
-  // Either kind: the CPF's quick check first, as most records are valid.
-  if (confere_digitos(texto) != 0) {
-    motivo = CONFERE_VALIDO;
-    tipo = CONFERE_CPF;
-    return true;
-  }
-  const int como_cnpj = diagnostica_cnpj(texto);
-  if (como_cnpj == CONFERE_VALIDO) {
-    motivo = como_cnpj;
-    return true;
-  }
-  std::uint64_t digitos = 0;
-  std::uint64_t caracteres = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    digitos += texto[i] >= '0' && texto[i] <= '9' ? 1 : 0;
-    caracteres += caractere_alfanumerico(static_cast<unsigned char>(texto[i])) != 0 ? 1 : 0;
-  }
-  escolhe(diagnostica_cpf(texto), como_cnpj, digitos, caracteres, motivo, tipo);
+  julga_texto(regras, texto, motivo, tipo);
   return true;
 }

@@ -3,15 +3,14 @@
 // The records of one input, found as its bytes come in, in whatever pieces
 // they come: each line, or one field of each CSV record. A record is judged
 // on its whole text however long it is, yet nothing grows with it: what the
-// verdict needs is its first eleven digits and how many there are (for a
-// CNPJ, its first fourteen letters and digits and how many), and what is
-// shown is its first bytes.
+// verdict needs is, for each alphabet the kinds read (digits; letters and
+// digits), the first characters of it that a number of any kind can hold and
+// how many there are, and what is shown is its first bytes.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
-#include "confere_digitos/cnpj.h"
 #include "documentos_interno.h"
 
 #if defined(__SSE2__)
@@ -22,23 +21,27 @@
 // shown cut.
 inline constexpr std::size_t max_mostrado = 255;
 
-// The check's block, in which a short line is judged in place, and the
-// digits of a number.
+// The check's block, in which a short line is judged in place, and the most
+// characters a number of any kind has.
 inline constexpr std::size_t bloco = CONFERE_BLOCO;
-inline constexpr int digitos_cpf = CONFERE_DIGITOS_CPF;
-inline constexpr int caracteres_cnpj = CONFERE_CARACTERES_CNPJ;
+inline constexpr std::size_t tamanho_maximo = CONFERE_TAMANHO_MAXIMO;
 
-// Which numbers the records are: CPFs, CNPJs, or either.
-enum class tipo_lote : unsigned char { cpf, cnpj, ambos };
+// The characters a kind reads: digits alone, or letters and digits.
+inline constexpr int alfabetos = 2;
+inline int alfabeto(const ficha_documento &f) { return f.alfanumerico != 0 ? 1 : 0; }
 
 // Which records, set once from the command line.
 struct regras_leitor {
   std::uint64_t campo = 0;  // 0: each line is a record; N: the N-th field of each CSV record
   char separador = ',';
   bool cabecalho = false;  // the first record of each input is skipped
-  tipo_lote tipo = tipo_lote::cpf;
-  // A number that lost its leading zeros (digits alone, or with a decimal
-  // point and zeros after it) is read with them put back.
+  // The kinds a record may be, in the order given: one valid as any of
+  // them passes. Set by poe_tipo; a CPF by default.
+  int tipos[CONFERE_TIPOS] = {CONFERE_CPF};
+  const ficha_documento *fichas[CONFERE_TIPOS] = {ficha_do_documento(CONFERE_CPF)};
+  int n_tipos = 1;
+  // A number that lost its leading zeros (as repoe_zeros reads it) is read
+  // with them put back.
   bool zeros = false;
   bool pula_vazios = false;  // records of blanks alone are skipped, and counted
 };
@@ -50,8 +53,8 @@ struct registro {
   const char *texto;       // its first bytes, carriage returns dropped
   std::size_t n;           // how many: at most max_mostrado
   bool cortado;            // the text goes on past them
-  int motivo;              // diagnostica_cpf's or diagnostica_cnpj's answer for the whole text
-  int tipo;                // whose answer: CONFERE_CPF or CONFERE_CNPJ
+  int motivo;              // the verdict on the whole text, of the kind `tipo`
+  int tipo;                // the first kind it is valid as; if none, whose reason it has
   bool vazio = false;      // nothing but blanks, or nothing
   bool com_zeros = false;  // invalid as read, valid read as --zeros reads it
 };
@@ -62,18 +65,24 @@ struct leitor {
   bool pula;             // the first record is still to be skipped
   std::uint64_t vazios;  // the records of blanks skipped
 
+  // Which alphabets the kinds read; with one kind, its alphabet and its
+  // length, past which a longer record only has too many.
+  bool le_alfabeto[alfabetos];
+  int so_alfabeto;  // -1 with several kinds
+  std::uint64_t so_tamanho;
+  int largura;             // largura_comum's
+  bool largura_e_tamanho;  // every kind's width is its length
+
   // The record being gathered: its line, how long it is so far, its first
-  // bytes, how many digits it has and the first eleven of them.
+  // bytes, and for each alphabet how many characters of it there are and
+  // the first of them (letters uppercase).
   bool aberto;  // some of it came in an earlier piece
   std::uint64_t inicio;
   std::uint64_t tamanho;
-  std::uint64_t digitos;
   bool outros;  // a byte that is not a blank
   char texto[max_mostrado];
-  char primeiros[digitos_cpf];
-  // For a CNPJ: its letters and digits, the first of them uppercase.
-  std::uint64_t caracteres;
-  char primeiros_cnpj[caracteres_cnpj];
+  std::uint64_t quantos[alfabetos];
+  char primeiros[alfabetos][tamanho_maximo];
 
   // CSV: the field being read (from 1), where the reading is within it, and
   // whether the record has begun (a byte of it came since the last line end).
@@ -81,6 +90,14 @@ struct leitor {
   enum class estado : unsigned char { inicio, simples, aspas, aspas_fim } onde;
   bool no_registro;
 };
+
+// Adds the kind `tipo` to those the records may be; one given already is
+// not added again.
+void poe_tipo(regras_leitor &regras, int tipo);
+
+// The width (largura) that every kind of `regras` pads a number to, 0 when
+// they differ: a number that lost its zeros is read so only then.
+int largura_comum(const regras_leitor &regras);
 
 // Ready for a new input, with `regras`.
 void abre_leitor(leitor &l, const regras_leitor &regras);
@@ -128,17 +145,19 @@ bool so_brancos(const char *de, std::size_t n);
 // under `regras.zeros` its verdict, else whether it would be valid.
 void le_com_zeros(const regras_leitor &regras, registro &r);
 
-// The fast way for a whole line of fewer than `bloco` bytes: copied into
-// `cpf`, terminated, and judged there, when it holds neither a NUL nor a
-// carriage return (false otherwise). Reads `bloco` bytes from `de`.
-bool julga_curta(const char *de, std::size_t n, char (&cpf)[bloco], int &motivo);
+// The verdict on a whole text, NUL-terminated, under the kinds of `regras`:
+// the first kind it is valid as, else the reason of the kind whose length
+// its characters' count is closest to (a tie: the first listed).
+void julga_texto(const regras_leitor &regras, const char *texto, int &motivo, int &tipo);
 
-// The fast way for a whole line of at most max_linha_julgada bytes under
-// --tipo cnpj or ambos: copied, terminated and judged by the library's own
-// functions, when it holds neither a NUL nor a carriage return (false
-// otherwise); the same verdict as gathering it.
+// The fast way for a whole line of at most max_linha_julgada bytes: copied,
+// terminated and judged by julga_texto (a line shorter than a block in one
+// aligned block, as the check loads it), when it holds neither a NUL nor a
+// carriage return (false otherwise); the same verdict as gathering it.
+// Reads `bloco` bytes from `de`.
 inline constexpr std::size_t max_linha_julgada = 63;
-bool julga_linha(tipo_lote tipos, const char *de, std::size_t n, int &motivo, int &tipo);
+bool julga_linha(const regras_leitor &regras, const char *de, std::size_t n, int &motivo,
+                 int &tipo);
 
 // ---- Feeding it
 
@@ -161,13 +180,11 @@ namespace leitor_detalhe {
 // valid so. Out of line: most records are valid and come to none of it.
 bool revisa(leitor &l, registro &r);
 
-// A whole line of `n` bytes judged where it lies, by the fast way of its
-// kind: a CPF's shorter than a block, a CNPJ's or either's of at most
-// max_linha_julgada bytes; false for any other, which is gathered.
-inline bool julga_em_lugar(tipo_lote tipos, const char *de, std::size_t n, int &motivo, int &tipo) {
-  if (tipos != tipo_lote::cpf) return julga_linha(tipos, de, n, motivo, tipo);
-  alignas(bloco) char cpf[bloco];
-  return n < bloco && julga_curta(de, n, cpf, motivo);
+// A whole line of `n` bytes judged where it lies, when it is short; false
+// for any other, which is gathered.
+inline bool julga_em_lugar(const regras_leitor &regras, const char *de, std::size_t n, int &motivo,
+                           int &tipo) {
+  return n <= max_linha_julgada && julga_linha(regras, de, n, motivo, tipo);
 }
 
 // A short record judged where it lies, [de, de + n), on the current line.
@@ -245,8 +262,8 @@ void linhas(leitor &l, const char *de, const char *ate, Trata &trata) {
       std::size_t n = static_cast<std::size_t>(lf - de);
       if (n > 0 && de[n - 1] == '\r') --n;  // a CR LF file's lines
       int motivo = 0;
-      int tipo = CONFERE_CPF;
-      if (julga_em_lugar(l.regras.tipo, de, n, motivo, tipo)) {
+      int tipo = 0;
+      if (julga_em_lugar(l.regras, de, n, motivo, tipo)) {
         entrega(l, em_lugar(l, de, n, motivo, tipo), trata);
         ++l.linha;
         de = lf + 1;
@@ -265,13 +282,12 @@ void linhas(leitor &l, const char *de, const char *ate, Trata &trata) {
 template <typename Trata>
 bool campo_curto(leitor &l, const char *de, const char *p, const char *ate, Trata &trata) {
   const auto n = static_cast<std::size_t>(p - de);
-  if (l.onde != leitor::estado::inicio || p == ate || (*p != l.regras.separador && *p != '\n') ||
-      n >= bloco || l.regras.tipo != tipo_lote::cpf)
+  if (l.onde != leitor::estado::inicio || p == ate || (*p != l.regras.separador && *p != '\n'))
     return false;
-  alignas(bloco) char cpf[bloco];
   int motivo = 0;
-  if (!julga_curta(de, n, cpf, motivo)) return false;
-  entrega(l, em_lugar(l, de, n, motivo, CONFERE_CPF), trata);
+  int tipo = 0;
+  if (!julga_em_lugar(l.regras, de, n, motivo, tipo)) return false;
+  entrega(l, em_lugar(l, de, n, motivo, tipo), trata);
   return true;
 }
 

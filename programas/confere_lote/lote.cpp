@@ -70,13 +70,14 @@ void confere_um(const opcoes_lote &o, const memoria_lote &memoria, const char *n
 }
 
 void resume(const contas &c, const regras_leitor &regras) {
-  const tipo_lote tipo = regras.tipo;
+  // The reasons any of the kinds can give, in their order.
+  unsigned motivos = 0;
+  for (int i = 0; i < regras.n_tipos; ++i) motivos |= regras.fichas[i]->motivos;
   const std::uint64_t total =
       std::accumulate(std::begin(c.por_motivo), std::end(c.por_motivo), std::uint64_t{0});
   std::fprintf(stderr, "registros: %llu\n", static_cast<unsigned long long>(total));
   for (int m = CONFERE_VALIDO; m < CONFERE_MOTIVOS; ++m) {
-    // No CPF has a letter where a check digit must be.
-    if (m == CONFERE_LETRA_NO_VERIFICADOR && tipo == tipo_lote::cpf) continue;
+    if ((motivos & 1U << static_cast<unsigned>(m)) == 0) continue;
     std::fprintf(stderr, "%s: %llu\n", nome_diagnostico(m),
                  static_cast<unsigned long long>(c.por_motivo[m]));
   }
@@ -94,7 +95,7 @@ status_lote confere_lote(const opcoes_lote &o, const char *const *arquivos, int 
     n = 1;
   }
   abre_saida(s, 1, memoria.saida, memoria.tamanho_saida);
-  abre_relator(r, s, o.json, o.mascara, o.regras.tipo);
+  abre_relator(r, s, o.json, o.mascara, o.regras);
   contas c{};
   for (int i = 0; i < n && s.erro == 0; ++i) confere_um(o, memoria, arquivos[i], c);
   if (!descarrega(s)) {
@@ -102,7 +103,7 @@ status_lote confere_lote(const opcoes_lote &o, const char *const *arquivos, int 
     return lote_erro;
   }
   if (o.resumo) resume(c, o.regras);
-  if (c.com_zeros > 0) avisa_zeros(c.com_zeros, o.regras.tipo == tipo_lote::cnpj);
+  if (c.com_zeros > 0) avisa_zeros(c.com_zeros, o.regras);
   if (c.erro) return lote_erro;
   for (int m = CONFERE_VALIDO + 1; m < CONFERE_MOTIVOS; ++m)
     if (c.por_motivo[m] > 0) return lote_invalidos;

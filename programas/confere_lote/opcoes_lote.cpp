@@ -6,6 +6,46 @@
 
 namespace {
 
+// `ambos`, as before there could be more kinds: the CPF and the CNPJ.
+constexpr char ambos[] = "ambos";
+constexpr char ambos_tipos[] = "cpf,cnpj";
+
+// The kinds' names as the table has them, parted by `entre`.
+std::string nomes_dos_tipos(const char *entre) {
+  std::string nomes;
+  for (int t = 1; nome_do_documento(t) != nullptr; ++t) {
+    if (t > 1) nomes += entre;
+    nomes += nome_do_documento(t);
+  }
+  return nomes;
+}
+
+// What --tipo takes, for its errors.
+const char *pede_tipos() {
+  static const std::string texto =
+      "--tipo pede tipos (" + nomes_dos_tipos(", ") + "), separados por virgulas, ou " + ambos;
+  return texto.c_str();
+}
+
+// --tipo's value: whole names of kinds, as the library takes them, parted
+// by commas; none empty. False for any other.
+bool le_tipos(const char *valor, regras_leitor &regras) {
+  if (std::strcmp(valor, ambos) == 0) valor = ambos_tipos;
+  regras_leitor lidas = regras;
+  lidas.n_tipos = 0;
+  for (const char *de = valor;; ++de) {
+    const char *const virgula = std::strchr(de, ',');
+    const std::string nome(de, virgula != nullptr ? virgula : de + std::strlen(de));
+    const int tipo = documento_chamado(nome.c_str());
+    if (tipo == 0) return false;
+    poe_tipo(lidas, tipo);
+    if (virgula == nullptr) break;
+    de = virgula;
+  }
+  regras = lidas;
+  return true;
+}
+
 // A field number: decimal digits only, at least 1; 0 for anything else. Past
 // any line's field count, a huge one only makes every record short.
 std::uint64_t numero(const char *texto) {
@@ -71,21 +111,11 @@ bool com_valor(opcoes_lote &o, int argc, char *argv[], int &i, pedido_lote &p) {
     return true;
   }
   if (e_opcao("--tipo", argc, argv, i, valor)) {
-    struct {
-      const char *nome;
-      tipo_lote tipo;
-    } const tipos[] = {
-        {"cpf", tipo_lote::cpf}, {"cnpj", tipo_lote::cnpj}, {"ambos", tipo_lote::ambos}};
-    if (valor == nullptr) {
-      p = errado(o, "--tipo pede cpf, cnpj ou ambos", a);
-      return true;
-    }
-    for (const auto &t : tipos)
-      if (std::strcmp(valor, t.nome) == 0) {
-        o.regras.tipo = t.tipo;
-        return true;
-      }
-    p = errado(o, "--tipo pede cpf, cnpj ou ambos", valor);
+    o.tipos = valor;
+    if (valor == nullptr)
+      p = errado(o, pede_tipos(), a);
+    else if (!le_tipos(valor, o.regras))
+      p = errado(o, pede_tipos(), valor);
     return true;
   }
   if (e_opcao("--separador", argc, argv, i, valor)) {
@@ -125,15 +155,19 @@ pedido_lote le_opcoes_lote(int argc, char *argv[], opcoes_lote &o) {
     }
     if (p == pedido_lote::invalido) return p;
   }
-  // A short number may be a CPF or a CNPJ: how many zeros it lost is unknown.
-  if (o.regras.zeros && o.regras.tipo == tipo_lote::ambos)
-    return errado(o, "--zeros pede --tipo cpf ou cnpj, nao", "ambos");
+  // A short number of kinds of different widths: how many zeros it lost
+  // is unknown.
+  if (o.regras.zeros && largura_comum(o.regras) == 0)
+    return errado(o,
+                  "--zeros pede tipos de mesma largura (quantos zeros um numero perdeu "
+                  "depende do tipo)",
+                  o.tipos);
   return p;
 }
 
 namespace {
 
-constexpr char antes_dos_motivos[] =
+constexpr char antes_das_listas[] =
     "Uso: confere_lote [OPCAO...] [ARQUIVO...]\n"
     "\n"
     "Confere o numero de CPF (ou de CNPJ, com --tipo) de cada linha dos ARQUIVOs,\n"
@@ -148,10 +182,13 @@ constexpr char antes_dos_motivos[] =
     "      --separador C    os campos sao separados pelo byte C (padrao: ,)\n"
     "      --cabecalho      pula o primeiro registro de cada arquivo\n"
     "      --zeros          le um numero que perdeu os zeros a esquerda (so digitos,\n"
-    "                       ou com .0 no fim) com os zeros de volta\n"
+    "                       ou com .0 ou ,0 no fim) com os zeros de volta; um em\n"
+    "                       notacao cientifica (1,2E+10) perdeu digitos:\n"
+    "                       notacao_cientifica\n"
     "      --pula-vazios    pula os registros vazios ou so de brancos\n"
-    "      --tipo T         o que sao os numeros: cpf (padrao), cnpj, ou ambos (cada\n"
-    "                       registro pode ser um CPF ou um CNPJ)\n"
+    "      --tipo T[,T...]  o tipo dos numeros (padrao: cpf); com varios, separados\n"
+    "                       por virgulas, cada registro pode ser de qualquer deles;\n"
+    "                       ambos: cpf,cnpj\n"
     "      --todos          mostra tambem os validos, com o motivo valido\n"
     "      --json           uma linha JSON por registro\n"
     "      --mascara        mostra so do quarto ao nono digito de um CPF:\n"
@@ -160,10 +197,9 @@ constexpr char antes_dos_motivos[] =
     "                       de erros\n"
     "  -h, --help           mostra esta ajuda e sai\n"
     "  -V, --version        mostra a versao e sai\n"
-    "\n"
-    "Motivos:";
+    "\n";
 
-constexpr char depois_dos_motivos[] =
+constexpr char depois_das_listas[] =
     "\n"
     "Status de saida:\n"
     "  0   todos os registros sao validos\n"
@@ -175,14 +211,16 @@ constexpr char depois_dos_motivos[] =
 
 }  // namespace
 
-std::string ajuda_lote() {
-  // The reasons in the library's words, in the order of their values,
-  // wrapped before the 80th column.
-  std::string texto = antes_dos_motivos;
-  std::size_t coluna = sizeof "Motivos:" - 1;
-  for (int m = CONFERE_VALIDO + 1; nome_diagnostico(m) != nullptr; ++m) {
-    const std::string palavra =
-        std::string(nome_diagnostico(m)) + (nome_diagnostico(m + 1) != nullptr ? "," : ".");
+namespace {
+
+// `nome(1)`, `nome(2)`... until a null pointer, after `titulo`, parted by
+// commas and ended by a point, wrapped before the 80th column.
+template <typename Nome>
+std::string lista(const char *titulo, int primeiro, Nome &&nome) {
+  std::string texto = titulo;
+  std::size_t coluna = texto.size();
+  for (int k = primeiro; nome(k) != nullptr; ++k) {
+    const std::string palavra = std::string(nome(k)) + (nome(k + 1) != nullptr ? "," : ".");
     if (coluna + 1 + palavra.size() >= 80) {
       texto += '\n';
       coluna = 0;
@@ -193,5 +231,14 @@ std::string ajuda_lote() {
     texto += palavra;
     coluna += palavra.size();
   }
-  return texto + "\n" + depois_dos_motivos;
+  return texto + "\n";
+}
+
+}  // namespace
+
+std::string ajuda_lote() {
+  // The kinds as the table has them and the reasons in the library's words,
+  // in the order of their values.
+  return antes_das_listas + lista("Tipos:", 1, nome_do_documento) + "\n" +
+         lista("Motivos:", CONFERE_VALIDO + 1, nome_diagnostico) + depois_das_listas;
 }

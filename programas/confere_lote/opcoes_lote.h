@@ -23,6 +23,7 @@ struct opcoes_lote {
   // How many files: argv's operands, those that are not options. None:
   // standard input.
   int n_arquivos = 0;
+  const char *tipos = nullptr;   // --tipo's value as given, if any
   const char *erro = nullptr;    // what is wrong, for the message
   const char *errado = nullptr;  // the argument it is about
 };

@@ -146,10 +146,10 @@ char *resto_json(const relator &r, const registro &reg, const char *texto, char 
   p = poe(p, ",\"motivo\":\"");
   p = poe(p, nome_diagnostico(reg.motivo));
   p = poe(p, "\"");
-  // The kind, where there may be two: that of a valid number, and none
-  // for an invalid one under --tipo ambos.
-  if (r.tipo != tipo_lote::cpf) {
-    if (r.tipo == tipo_lote::ambos && reg.motivo != CONFERE_VALIDO)
+  // The kind, but for CPFs alone, as before there were others: that of a
+  // valid number, and none for an invalid one of several kinds.
+  if (r.com_tipo) {
+    if (r.varios && reg.motivo != CONFERE_VALIDO)
       p = poe(p, ",\"tipo\":null");
     else
       p = poe(poe(poe(p, ",\"tipo\":\""), nome_do_documento(reg.tipo)), "\"");
@@ -177,12 +177,13 @@ char *resto_texto(const relator &r, const registro &reg, const char *texto, char
 
 }  // namespace
 
-void abre_relator(relator &r, saida &s, bool json, bool mascara, tipo_lote tipo) {
+void abre_relator(relator &r, saida &s, bool json, bool mascara, const regras_leitor &regras) {
   r.s = &s;
   r.json = json;
   r.mascara = mascara;
   r.terminal = s.interativo;
-  r.tipo = tipo;
+  r.com_tipo = regras.n_tipos > 1 || regras.tipos[0] != CONFERE_CPF;
+  r.varios = regras.n_tipos > 1;
   r.arquivo = "";
   r.n_arquivo = 0;
   r.n_cabeca = 0;
@@ -231,7 +232,8 @@ void relata(relator &r, const registro &reg) {
   p = poe_numero(p, reg.linha);
   const char *texto = reg.texto;
   char mascarado[max_mostrado];
-  // A company's number is public: CPFs alone are masked.
+  // A company's number is public: CPFs alone are masked, the one kind whose
+  // visible digits the library says.
   if (r.mascara && reg.tipo == CONFERE_CPF) {
     mascara(reg.texto, reg.n, mascarado);
     texto = mascarado;

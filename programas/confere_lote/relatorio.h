@@ -31,7 +31,8 @@ struct relator {
   bool json;
   bool mascara;
   bool terminal;  // control bytes of a text show as `?`
-  tipo_lote tipo;
+  bool com_tipo;  // JSON names each record's kind
+  bool varios;    // of several kinds: an invalid record's is none
   // What starts each record's line: the file's name and what stands around
   // it, made once per file when it fits here.
   const char *arquivo;
@@ -41,9 +42,9 @@ struct relator {
 };
 
 // Ready to write on `s`, as JSON or not, masked or not, of records of the
-// kinds `tipo`. On a terminal, a text's control bytes show as `?`: the data
-// must not move the cursor, clear the screen or retitle the window.
-void abre_relator(relator &r, saida &s, bool json, bool mascara, tipo_lote tipo);
+// kinds of `regras`. On a terminal, a text's control bytes show as `?`: the
+// data must not move the cursor, clear the screen or retitle the window.
+void abre_relator(relator &r, saida &s, bool json, bool mascara, const regras_leitor &regras);
 
 // The records that follow are those of the input named `arquivo` (as given
 // on the command line).

@@ -37,10 +37,13 @@ const std::string ajuda =
     "      --separador C    os campos sao separados pelo byte C (padrao: ,)\n"
     "      --cabecalho      pula o primeiro registro de cada arquivo\n"
     "      --zeros          le um numero que perdeu os zeros a esquerda (so digitos,\n"
-    "                       ou com .0 no fim) com os zeros de volta\n"
+    "                       ou com .0 ou ,0 no fim) com os zeros de volta; um em\n"
+    "                       notacao cientifica (1,2E+10) perdeu digitos:\n"
+    "                       notacao_cientifica\n"
     "      --pula-vazios    pula os registros vazios ou so de brancos\n"
-    "      --tipo T         o que sao os numeros: cpf (padrao), cnpj, ou ambos (cada\n"
-    "                       registro pode ser um CPF ou um CNPJ)\n"
+    "      --tipo T[,T...]  o tipo dos numeros (padrao: cpf); com varios, separados\n"
+    "                       por virgulas, cada registro pode ser de qualquer deles;\n"
+    "                       ambos: cpf,cnpj\n"
     "      --todos          mostra tambem os validos, com o motivo valido\n"
     "      --json           uma linha JSON por registro\n"
     "      --mascara        mostra so do quarto ao nono digito de um CPF:\n"
@@ -50,8 +53,10 @@ const std::string ajuda =
     "  -h, --help           mostra esta ajuda e sai\n"
     "  -V, --version        mostra a versao e sai\n"
     "\n"
+    "Tipos: cpf, cnpj.\n"
+    "\n"
     "Motivos: poucos_digitos, muitos_digitos, digitos_iguais, primeiro_digito,\n"
-    "segundo_digito, letra_no_verificador.\n"
+    "segundo_digito, letra_no_verificador, notacao_cientifica.\n"
     "\n"
     "Status de saida:\n"
     "  0   todos os registros sao validos\n"
@@ -313,6 +318,24 @@ TEST_F(Lote, LineEndsAndOddBytes) {
        "w.txt:6: poucos_digitos: 1\n"
        "w.txt:7: poucos_digitos: 2\n",
        1},
+      // After a lone CR, an empty last line is a record; so is an empty
+      // first line, and the lines after it keep their numbers.
+      {__LINE__,
+       {{"r.txt", "1\r\r"}, {"s.txt", "\r\r12345678900\r"}},
+       {"r.txt", "s.txt"},
+       "",
+       "r.txt:1: poucos_digitos: 1\nr.txt:2: poucos_digitos: \n"
+       "s.txt:1: poucos_digitos: \ns.txt:2: poucos_digitos: \ns.txt:3: segundo_digito: "
+       "12345678900\n",
+       1},
+      {__LINE__,
+       {{"r.csv", "1\r\r"}, {"s.csv", "\r\r12345678900\r"}},
+       {"--campo", "1", "r.csv", "s.csv"},
+       "",
+       "r.csv:1: poucos_digitos: 1\nr.csv:2: poucos_digitos: \n"
+       "s.csv:1: poucos_digitos: \ns.csv:2: poucos_digitos: \ns.csv:3: segundo_digito: "
+       "12345678900\n",
+       1},
       // A NUL is one more non-digit, shown as it is.
       {__LINE__,
        {{"n.txt", "123.456\0.789-09\n\0\n"s}},
@@ -384,7 +407,7 @@ TEST_F(Lote, FilesAndStandardInput) {
        "a.txt:1: poucos_digitos: 1\na.txt:3: digitos_iguais: 111.111.111-11\n",
        1,
        "registros: 3\nvalido: 1\npoucos_digitos: 1\nmuitos_digitos: 0\ndigitos_iguais: 1\n"
-       "primeiro_digito: 0\nsegundo_digito: 0\n"},
+       "primeiro_digito: 0\nsegundo_digito: 0\nnotacao_cientifica: 0\n"},
   });
 }
 
@@ -646,6 +669,78 @@ TEST_F(Lote, TipoCnpjAndAmbos) {
        R"({"arquivo":"h.txt","linha":2,"motivo":"poucos_digitos","tipo":"cnpj","texto":"123.456.789-09"})"
        "\n",
        1},
+      // Fifteen characters are too many for a CNPJ however the record is
+      // read: a bare field, a quoted one with "" in it, a short line with a
+      // NUL after the first line, a line too long to judge in place.
+      {__LINE__,
+       {{"q.csv", "a,11.222.333/0001-81 X\nb,\"11.222.333/0001-81\"\"X\"\n"}},
+       {"--tipo", "cnpj", "--campo", "2", "q.csv"},
+       "",
+       "q.csv:1: muitos_digitos: 11.222.333/0001-81 X\n"
+       "q.csv:2: muitos_digitos: 11.222.333/0001-81\"X\n",
+       1},
+      {__LINE__,
+       {{"q.txt",
+         "1\n11.222.333/0001-81\0"
+         "5\n" +
+             std::string(60, ' ') + "11.222.333/0001-81 X\n"s}},
+       {"--tipo", "cnpj", "q.txt"},
+       "",
+       "q.txt:1: poucos_digitos: 1\n"
+       "q.txt:2: muitos_digitos: 11.222.333/0001-81\0"
+       "5\n"
+       "q.txt:3: muitos_digitos: " +
+           std::string(60, ' ') + "11.222.333/0001-81 X\n"s,
+       1},
+      // Valid as both (a label's letters before a CPF make a CNPJ): a CPF,
+      // masked, on a short line after the first, a long line, a field read
+      // in pieces.
+      {__LINE__,
+       {{"c.txt", "1\nCIC 411.150.634-80\n" + std::string(60, ' ') + "CIC 411.150.634-80\n"}},
+       {"--tipo", "ambos", "--json", "--todos", "--mascara", "c.txt"},
+       "",
+       R"({"arquivo":"c.txt","linha":1,"motivo":"poucos_digitos","tipo":null,"texto":"*"})"
+       "\n"
+       R"({"arquivo":"c.txt","linha":2,"motivo":"valido","tipo":"cpf","texto":"CIC ***.150.634-**"})"
+       "\n"
+       R"({"arquivo":"c.txt","linha":3,"motivo":"valido","tipo":"cpf","texto":")" +
+           std::string(60, ' ') + R"(CIC ***.150.634-**"})" + "\n",
+       1},
+      {__LINE__,
+       {{"c.csv", "a;\"CIC 411;150.634-80\"\n"}},
+       {"--tipo", "ambos", "--json", "--mascara", "--todos", "--campo", "2", "--separador", ";",
+        "c.csv"},
+       "",
+       R"({"arquivo":"c.csv","linha":1,"motivo":"valido","tipo":"cpf","texto":"CIC ***;150.634-**"})"
+       "\n",
+       0},
+      // Counted to their end however they come: five digits are closer to
+      // a CPF's eleven than forty characters to a CNPJ's fourteen.
+      {__LINE__,
+       {{"p.csv", "x;\"AAAAAAAAAAAAAAA;BBBBBBBBBBBBBBBBBBBB12345\"\n"}},
+       {"--tipo", "ambos", "--campo", "2", "--separador", ";", "p.csv"},
+       "",
+       "p.csv:1: poucos_digitos: AAAAAAAAAAAAAAA;BBBBBBBBBBBBBBBBBBBB12345\n",
+       1},
+      {__LINE__,
+       {{"p.txt", "1\nAAAAAAAAAAAAAAA;BBBBBBBBBBBBBBBBBBBB12345\n" + std::string(30, ' ') +
+                      "AAAAAAAAAAAAAAA;BBBBBBBBBBBBBBBBBBBB12345\n"}},
+       {"--tipo", "ambos", "p.txt"},
+       "",
+       "p.txt:1: poucos_digitos: 1\n"
+       "p.txt:2: poucos_digitos: AAAAAAAAAAAAAAA;BBBBBBBBBBBBBBBBBBBB12345\n"
+       "p.txt:3: poucos_digitos: " +
+           std::string(30, ' ') + "AAAAAAAAAAAAAAA;BBBBBBBBBBBBBBBBBBBB12345\n",
+       1},
+      // The summary names the reason a CNPJ alone can give.
+      {__LINE__,
+       {{"r.txt", "11222333000181\n12.ABC.345/01DE-3X\n"}},
+       {"--resumo", "--tipo", "cnpj", "r.txt"},
+       "",
+       "r.txt:2: letra_no_verificador: 12.ABC.345/01DE-3X\n",
+       1,
+       "registros: 2\nvalido: 1\npoucos_digitos: 0\nmuitos_digitos: 0\ndigitos_iguais: 0\n"
+       "primeiro_digito: 0\nsegundo_digito: 0\nletra_no_verificador: 1\nnotacao_cientifica: 0\n"},
       // No such kind.
       {__LINE__,
        {},
@@ -653,14 +748,113 @@ TEST_F(Lote, TipoCnpjAndAmbos) {
        "",
        "",
        64,
-       "confere_lote: --tipo pede cpf, cnpj ou ambos: cnpjs (veja confere_lote --help)\n"},
+       "confere_lote: --tipo pede tipos (cpf, cnpj), separados por virgulas, ou ambos: cnpjs (veja "
+       "confere_lote --help)\n"},
       {__LINE__,
        {},
        {"--tipo"},
        "",
        "",
        64,
-       "confere_lote: --tipo pede cpf, cnpj ou ambos: --tipo (veja confere_lote --help)\n"},
+       "confere_lote: --tipo pede tipos (cpf, cnpj), separados por virgulas, ou ambos: --tipo "
+       "(veja confere_lote --help)\n"},
+      // Whole names only.
+      {__LINE__,
+       {},
+       {"--tipo", "c"},
+       "",
+       "",
+       64,
+       "confere_lote: --tipo pede tipos (cpf, cnpj), separados por virgulas, ou ambos: c (veja "
+       "confere_lote --help)\n"},
+      {__LINE__,
+       {},
+       {"--tipo=cn"},
+       "",
+       "",
+       64,
+       "confere_lote: --tipo pede tipos (cpf, cnpj), separados por virgulas, ou ambos: cn (veja "
+       "confere_lote --help)\n"},
+      {__LINE__,
+       {},
+       {"--tipo", "amb"},
+       "",
+       "",
+       64,
+       "confere_lote: --tipo pede tipos (cpf, cnpj), separados por virgulas, ou ambos: amb (veja "
+       "confere_lote --help)\n"},
+      {__LINE__,
+       {},
+       {"--tipo", ""},
+       "",
+       "",
+       64,
+       "confere_lote: --tipo pede tipos (cpf, cnpj), separados por virgulas, ou ambos:  (veja "
+       "confere_lote --help)\n"},
+  });
+}
+
+// Kinds by their names, in a list: a record valid as any passes as the
+// first it is valid as; an invalid one has the reason of the kind whose
+// length it comes closest to, the first listed on a tie.
+TEST_F(Lote, KindsByNameInAList) {
+  const std::pair<std::string, std::string> ambos = {
+      "a.txt", "CIC 411.150.634-80\nCPF: 123.456.789-00\n123456789012\n12.ABC.345/01DE-35\n"};
+  roda_casos({
+      {__LINE__,
+       {ambos},
+       {"--tipo", "cnpj,cpf", "--json", "--todos", "--mascara", "a.txt"},
+       "",
+       R"({"arquivo":"a.txt","linha":1,"motivo":"valido","tipo":"cnpj","texto":"CIC 411.150.634-80"})"
+       "\n"
+       R"({"arquivo":"a.txt","linha":2,"motivo":"primeiro_digito","tipo":null,"texto":"CPF: 123.456.789-00"})"
+       "\n"
+       R"({"arquivo":"a.txt","linha":3,"motivo":"muitos_digitos","tipo":null,"texto":"***456789***"})"
+       "\n"
+       R"({"arquivo":"a.txt","linha":4,"motivo":"valido","tipo":"cnpj","texto":"12.ABC.345/01DE-35"})"
+       "\n",
+       1},
+      // The same as ambos; a name in any case, once or twice.
+      {__LINE__,
+       {ambos},
+       {"--tipo", "CPF,cnpj,cpf", "--resumo", "a.txt"},
+       "",
+       "a.txt:2: segundo_digito: CPF: 123.456.789-00\na.txt:3: muitos_digitos: 123456789012\n",
+       1,
+       "registros: 4\nvalido: 2\npoucos_digitos: 0\nmuitos_digitos: 1\ndigitos_iguais: 0\n"
+       "primeiro_digito: 0\nsegundo_digito: 1\nletra_no_verificador: 0\nnotacao_cientifica: 0\n"},
+      // One kind: no "tipo" in JSON for CPFs alone, as ever.
+      {__LINE__,
+       {{"b.txt", "123.456.789-00\n"}},
+       {"--tipo", "cpf,Cpf", "--json", "b.txt"},
+       "",
+       R"({"arquivo":"b.txt","linha":1,"motivo":"segundo_digito","texto":"123.456.789-00"})"
+       "\n",
+       1},
+      {__LINE__,
+       {},
+       {"--tipo", "cpf,"},
+       "",
+       "",
+       64,
+       "confere_lote: --tipo pede tipos (cpf, cnpj), separados por virgulas, ou ambos: cpf, "
+       "(veja confere_lote --help)\n"},
+      {__LINE__,
+       {},
+       {"--tipo=cpf,cnpjs"},
+       "",
+       "",
+       64,
+       "confere_lote: --tipo pede tipos (cpf, cnpj), separados por virgulas, ou ambos: cpf,cnpjs "
+       "(veja confere_lote --help)\n"},
+      {__LINE__,
+       {},
+       {"--tipo", "ambos,cpf"},
+       "",
+       "",
+       64,
+       "confere_lote: --tipo pede tipos (cpf, cnpj), separados por virgulas, ou ambos: ambos,cpf "
+       "(veja confere_lote --help)\n"},
   });
 }
 
@@ -890,6 +1084,48 @@ TEST_F(Lote, Zeros) {
        1,
        "confere_lote: 1 registro invalido seria um CPF valido com os zeros a esquerda que perdeu: "
        "leia com --zeros\n"},
+      // A decimal comma as a spreadsheet in Portuguese writes it; a number in
+      // scientific notation has lost digits; a fraction is read as it stands.
+      {__LINE__,
+       {{"v.txt", "1234567890,0\n1234567890,00\n1,23457E+10\n12345678909.5\n12345678909,\n"}},
+       {"--zeros", "--resumo", "v.txt"},
+       "",
+       "v.txt:3: notacao_cientifica: 1,23457E+10\n"
+       "v.txt:4: muitos_digitos: 12345678909.5\n",
+       1,
+       "registros: 5\nvalido: 3\npoucos_digitos: 0\nmuitos_digitos: 1\ndigitos_iguais: 0\n"
+       "primeiro_digito: 0\nsegundo_digito: 0\nnotacao_cientifica: 1\n"},
+      {__LINE__,
+       {{"v.txt", "1234567890,0\n1,23457E+10\n"}},
+       {"v.txt"},
+       "",
+       "v.txt:1: segundo_digito: 1234567890,0\nv.txt:2: poucos_digitos: 1,23457E+10\n",
+       1,
+       "confere_lote: 1 registro invalido seria um CPF valido com os zeros a esquerda que perdeu: "
+       "leia com --zeros\n"},
+      {__LINE__,
+       {{"w.csv", "a;\"1,12223E+13\"\nb;\"1222333000128,0\"\n"}},
+       {"--tipo", "cnpj", "--zeros", "--campo", "2", "--separador", ";", "w.csv"},
+       "",
+       "w.csv:1: notacao_cientifica: 1,12223E+13\n",
+       1},
+      // Kinds of one width, once each.
+      {__LINE__, {{"u.txt", "191\n"}}, {"--zeros", "--tipo", "cpf,cpf", "u.txt"}, "", "", 0},
+      {__LINE__,
+       {},
+       {"--tipo", "cnpj,cpf", "--zeros"},
+       "",
+       "",
+       64,
+       "confere_lote: --zeros pede tipos de mesma largura (quantos zeros um numero perdeu depende "
+       "do tipo): cnpj,cpf (veja confere_lote --help)\n"},
+      // A point must have a zero after it.
+      {__LINE__,
+       {{"p.txt", "1234567890.\n"}},
+       {"--zeros", "p.txt"},
+       "",
+       "p.txt:1: poucos_digitos: 1234567890.\n",
+       1},
       // A CNPJ is padded to fourteen.
       {__LINE__,
        {cnpjs},
@@ -925,7 +1161,8 @@ TEST_F(Lote, Zeros) {
        "",
        "",
        64,
-       "confere_lote: --zeros pede --tipo cpf ou cnpj, nao: ambos (veja confere_lote --help)\n"},
+       "confere_lote: --zeros pede tipos de mesma largura (quantos zeros um numero perdeu depende "
+       "do tipo): ambos (veja confere_lote --help)\n"},
   });
 }
 
@@ -940,7 +1177,7 @@ TEST_F(Lote, PulaVazios) {
        "v.txt:4: poucos_digitos: 1\n",
        1,
        "registros: 3\nvalido: 2\npoucos_digitos: 1\nmuitos_digitos: 0\ndigitos_iguais: 0\n"
-       "primeiro_digito: 0\nsegundo_digito: 0\nvazios_pulados: 4\n"},
+       "primeiro_digito: 0\nsegundo_digito: 0\nnotacao_cientifica: 0\nvazios_pulados: 4\n"},
       // The same skipped whatever the kind of number.
       {__LINE__,
        {{"w.txt", "\n11222333000181\n \t\n12345678909\r\n\r\n"}},
@@ -954,6 +1191,15 @@ TEST_F(Lote, PulaVazios) {
        "",
        "",
        0},
+      // Each file's skipped records counted.
+      {__LINE__,
+       {linhas, {"u.txt", "\n \n1\n"}},
+       {"--pula-vazios", "--resumo", "v.txt", "u.txt"},
+       "",
+       "v.txt:4: poucos_digitos: 1\nu.txt:3: poucos_digitos: 1\n",
+       1,
+       "registros: 4\nvalido: 2\npoucos_digitos: 2\nmuitos_digitos: 0\ndigitos_iguais: 0\n"
+       "primeiro_digito: 0\nsegundo_digito: 0\nnotacao_cientifica: 0\nvazios_pulados: 6\n"},
       // Without it, as before.
       {__LINE__,
        {linhas},
