@@ -92,26 +92,15 @@ std::string texto_de(const std::string &b) {
   return lf_apenas(b.compare(0, 3, "\xef\xbb\xbf") == 0 ? b.substr(3) : b);
 }
 
-// The verdict on a whole text, as --zeros reads it when asked: blanks,
-// one to eleven digits, perhaps a point and zeros, blanks, and the text
-// kept whole, read with zeros before the digits.
+// The verdict on a whole text, as --zeros reads it when asked: by the
+// library's rule for numbers that lost their zeros, on a text kept whole
+// that holds no NUL (which would end it early); as it stands otherwise.
 int veredito(const std::string &texto, bool zeros) {
+  if (zeros && texto.size() <= max_mostrado && texto.find('\0') == std::string::npos)
+    return diagnostica_repondo_zeros(CONFERE_CPF, texto.c_str());
   std::string sem_nul = texto;  // a NUL is one more non-digit
   std::replace(sem_nul.begin(), sem_nul.end(), '\0', ' ');
-  std::size_t i = texto.find_first_not_of(" \t");
-  const std::size_t primeiro = i == std::string::npos ? texto.size() : i;
-  const std::size_t ultimo = texto.find_first_not_of("0123456789", primeiro);
-  const std::string numero =
-      texto.substr(primeiro, (ultimo == std::string::npos ? texto.size() : ultimo) - primeiro);
-  std::string resto = texto.substr(primeiro + numero.size());
-  if (!resto.empty() && resto[0] == '.' && resto.size() > 1 && resto[1] == '0') {
-    const std::size_t z = resto.find_first_not_of('0', 1);
-    resto = z == std::string::npos ? "" : resto.substr(z);
-  }
-  const bool so_numero = resto.find_first_not_of(" \t") == std::string::npos;
-  if (!zeros || !so_numero || numero.empty() || numero.size() > 11 || texto.size() > max_mostrado)
-    return diagnostica_cpf(sem_nul.c_str());
-  return diagnostica_cpf((std::string(11 - numero.size(), '0') + numero).c_str());
+  return diagnostica_cpf(sem_nul.c_str());
 }
 
 // The rules, plainly: each line.
