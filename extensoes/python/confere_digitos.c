@@ -558,8 +558,8 @@ struct pedido {
 static PyObject *nao_numero;
 
 /* The column functions' keywords, after their n positional arguments. */
-static int le_opcoes(const struct funcao *f, PyObject *const *args, Py_ssize_t n,
-                     PyObject *nomes, struct pedido *p) {
+static int le_opcoes(const struct funcao *f, PyObject *const *args, Py_ssize_t n, PyObject *nomes,
+                     struct pedido *p) {
   Py_ssize_t k;
   p->zeros = 0;
   p->forcar = 0;
@@ -901,27 +901,25 @@ static PyObject *coluna(const struct funcao *f, const struct pedido *p, PyObject
 }
 
 /* A column function of one kind: its one positional argument, the values. */
-static PyObject *coluna_de_um(const struct funcao *f, enum resposta resposta,
-                              PyObject *const *args, Py_ssize_t n, PyObject *nomes) {
+static PyObject *coluna_de_um(const struct funcao *f, enum resposta resposta, PyObject *const *args,
+                              Py_ssize_t n, PyObject *nomes) {
   struct pedido p = {resposta, NULL, 0, 0};
-  if (n != 1)
-    return PyErr_Format(PyExc_TypeError, "%s(): toma 1 argumento, nao %zd", f->nome, n);
+  if (n != 1) return PyErr_Format(PyExc_TypeError, "%s(): toma 1 argumento, nao %zd", f->nome, n);
   if (le_opcoes(f, args, n, nomes, &p) < 0) return NULL;
   return coluna(f, &p, args[0]);
 }
 
 /* A column function of a kind by name: the kind's name, then the values. */
 static PyObject *coluna_por_nome(const char *nome, enum resposta resposta,
-                                 int (*escreve)(int, const char *, char *),
-                                 PyObject *const *args, Py_ssize_t n, PyObject *nomes) {
+                                 int (*escreve)(int, const char *, char *), PyObject *const *args,
+                                 Py_ssize_t n, PyObject *nomes) {
   struct funcao f = {nome, 0, 0};
   struct pedido p = {resposta, escreve, 0, 0};
   if (por_nome(&f, args, n) < 0 || le_opcoes(&f, args, n, nomes, &p) < 0) return NULL;
   return coluna(&f, &p, args[1]);
 }
 
-static PyObject *py_confere_cpf_coluna(PyObject *m, PyObject *const *a, Py_ssize_t n,
-                                       PyObject *k) {
+static PyObject *py_confere_cpf_coluna(PyObject *m, PyObject *const *a, Py_ssize_t n, PyObject *k) {
   (void)m;
   return coluna_de_um(&f_confere_cpf_coluna, CONFERE, a, n, k);
 }
@@ -944,8 +942,7 @@ static PyObject *py_confere_coluna(PyObject *m, PyObject *const *a, Py_ssize_t n
   (void)m;
   return coluna_por_nome("confere_coluna", CONFERE, NULL, a, n, k);
 }
-static PyObject *py_diagnostica_coluna(PyObject *m, PyObject *const *a, Py_ssize_t n,
-                                       PyObject *k) {
+static PyObject *py_diagnostica_coluna(PyObject *m, PyObject *const *a, Py_ssize_t n, PyObject *k) {
   (void)m;
   return coluna_por_nome("diagnostica_coluna", DIAGNOSTICA, NULL, a, n, k);
 }
@@ -1170,8 +1167,8 @@ PyDoc_STRVAR(doc_gera,
              "    >>> gera('cnpj', 0)\n    '48806446000134'\n");
 
 /* What the column functions take and give. */
-#define COLUNA                                                                     \
-  "valores is any iterable: a list, a tuple, a generator, a numpy array, a\n"      \
+#define COLUNA                                                                    \
+  "valores is any iterable: a list, a tuple, a generator, a numpy array, a\n"     \
   "pandas Series. Each value is read as by the function of one value, and an\n"   \
   "error names the value's position. The answer has as many values, as the\n"     \
   "column was given: a pandas Series with the index and name of valores when\n"   \

@@ -415,14 +415,13 @@ static void sql_repoe_zeros(sqlite3_context *ctx, int argc, sqlite3_value **argv
       break;
     case SQLITE_INTEGER:
       if (sqlite3_value_int64(argv[1]) >= 0) {
-        sqlite3_result_text(ctx, escreve_inteiro(sqlite3_value_int64(argv[1]), tipo, 0, numero),
-                            -1, SQLITE_TRANSIENT);
+        sqlite3_result_text(ctx, escreve_inteiro(sqlite3_value_int64(argv[1]), tipo, 0, numero), -1,
+                            SQLITE_TRANSIENT);
         return;
       }
       break;
     case SQLITE_FLOAT:
-      if (repoe_zeros_real(tipo, sqlite3_value_double(argv[1]), saida) ==
-          CONFERE_ZEROS_REPOSTOS) {
+      if (repoe_zeros_real(tipo, sqlite3_value_double(argv[1]), saida) == CONFERE_ZEROS_REPOSTOS) {
         sqlite3_result_text(ctx, saida, -1, SQLITE_TRANSIENT);
         return;
       }
