@@ -1,7 +1,7 @@
 -- 1.4.0: the functions of any kind of the library's table, the kind taken
 -- by its name (a new kind is a new row, with no change here), the number
--- as a text or as a bigint that lost its leading zeros, and documentos(),
--- the kinds' names.
+-- as a text or as a bigint that lost its leading zeros; documentos(), the
+-- kinds' names; and repoe_zeros(), which mends a text that lost its zeros.
 
 \echo Use "ALTER EXTENSION confere_digitos UPDATE TO '1.4.0'" to load this file. \quit
 
@@ -61,6 +61,13 @@ CREATE FUNCTION gera_documento(text, bigint) RETURNS text
   AS 'MODULE_PATHNAME', 'gera_documento_sql'
   LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
 
+-- ---- A text that lost its leading zeros, mended: UPDATE t SET cpf =
+-- repoe_zeros('cpf', cpf) ----
+
+CREATE FUNCTION repoe_zeros(text, text) RETURNS text
+  AS 'MODULE_PATHNAME', 'repoe_zeros_sql'
+  LANGUAGE C IMMUTABLE STRICT PARALLEL SAFE;
+
 -- ---- What \df+ shows ----
 
 COMMENT ON FUNCTION documentos() IS 'the names of the kinds the functions of any kind take';
@@ -86,3 +93,5 @@ COMMENT ON FUNCTION calcula_digitos_documento(text, bigint) IS
   'the check digits of the integer, zeros before it up to the kind''s base; NULL when it is longer';
 COMMENT ON FUNCTION gera_documento(text, bigint) IS
   'a valid number of the kind made from the seed alone (taken modulo 2^32), for tests';
+COMMENT ON FUNCTION repoe_zeros(text, text) IS
+  'the text of a number stored as a number (191, 1234567890,0) with its zeros put back up to the kind''s width; any other text as it is';

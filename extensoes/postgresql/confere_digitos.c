@@ -497,6 +497,20 @@ Datum gera_documento_sql(PG_FUNCTION_ARGS) {
   PG_RETURN_TEXT_P(cstring_to_text(saida));
 }
 
+/* repoe_zeros(tipo, texto): a text that was a number stored as a number,
+   its zeros put back up to the kind's width (repoe_zeros's rule); any other
+   text as it came, scientific notation too, whose lost digits no rule can
+   mend and which the checks then refuse. */
+PG_FUNCTION_INFO_V1(repoe_zeros_sql);
+Datum repoe_zeros_sql(PG_FUNCTION_ARGS) {
+  char curto[CURTO];
+  char saida[CONFERE_SAIDA_DOCUMENTO];
+  const int tipo = tipo_chamado(PG_GETARG_TEXT_PP(0));
+  if (repoe_zeros(tipo, texto_c(PG_GETARG_TEXT_PP(1), curto), saida) != CONFERE_ZEROS_REPOSTOS)
+    PG_RETURN_DATUM(PG_GETARG_DATUM(1));
+  PG_RETURN_TEXT_P(cstring_to_text(saida));
+}
+
 /* documentos(): the kinds' names, a row each, in the table's order. */
 PG_FUNCTION_INFO_V1(documentos_sql);
 Datum documentos_sql(PG_FUNCTION_ARGS) {

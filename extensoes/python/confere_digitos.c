@@ -539,6 +539,49 @@ static PyObject *py_gera(PyObject *m, PyObject *const *args, Py_ssize_t n) {
 
 /* ---- A column ---- */
 
+/* What a column function answers for each value, and how it reads them. */
+enum resposta { CONFERE, DIAGNOSTICA, ESCREVE };
+
+struct pedido {
+  enum resposta resposta;
+  /* ESCREVE's C function. */
+  int (*escreve)(int, const char *, char *);
+  /* zeros=True: a text that is a number stored as a number (191,
+     1234567890,0) read with its zeros put back, by the library's rule. */
+  int zeros;
+  /* erros='coerce': a value that is no number is answered for, not raised. */
+  int forcar;
+};
+
+/* The Python-side reason of a value that is no number (erros='coerce'):
+   none of the library's, which reads texts and numbers only. */
+static PyObject *nao_numero;
+
+/* The column functions' keywords, after their n positional arguments. */
+static int le_opcoes(const struct funcao *f, PyObject *const *args, Py_ssize_t n, PyObject *nomes,
+                     struct pedido *p) {
+  Py_ssize_t k;
+  p->zeros = 0;
+  p->forcar = 0;
+  for (k = 0; nomes != NULL && k < PyTuple_GET_SIZE(nomes); ++k) {
+    PyObject *nome = PyTuple_GET_ITEM(nomes, k);
+    PyObject *v = args[n + k];
+    if (PyUnicode_CompareWithASCIIString(nome, "zeros") == 0) {
+      p->zeros = PyObject_IsTrue(v);
+      if (p->zeros < 0) return -1;
+    } else if (PyUnicode_CompareWithASCIIString(nome, "erros") != 0) {
+      PyErr_Format(PyExc_TypeError, "%s(): argumento desconhecido: %U", f->nome, nome);
+      return -1;
+    } else if (PyUnicode_Check(v) && PyUnicode_CompareWithASCIIString(v, "coerce") == 0) {
+      p->forcar = 1;
+    } else if (!PyUnicode_Check(v) || PyUnicode_CompareWithASCIIString(v, "raise") != 0) {
+      PyErr_Format(PyExc_ValueError, "%s(): erros e 'raise' ou 'coerce', nao %R", f->nome, v);
+      return -1;
+    }
+  }
+  return 0;
+}
+
 /* A numpy array's or a pandas Series' values as a list, made by its own
    tolist() in C, rather than one at a time: a Series hands its values out
    through a Python call each, and an array as numpy scalars. Anything else
@@ -610,126 +653,306 @@ static int uma_dimensao(const struct funcao *f, PyObject *valores) {
   return -1;
 }
 
-/* One value's answer: its diagnosis, or whether it is valid. */
-static PyObject *resposta(const struct funcao *f, const struct ficha_documento *d, int diagnostico,
-                          Py_ssize_t posicao, PyObject *x) {
+/* The class `nome` of the module `modulo` among the type of `x` and its
+   bases, borrowed; NULL when it is none of them. By names: the module
+   imports neither numpy nor pandas, which a column of theirs has imported. */
+static PyTypeObject *classe_de(PyObject *x, const char *nome, const char *modulo) {
+  PyObject *mro = Py_TYPE(x)->tp_mro;
+  Py_ssize_t k;
+  for (k = 0; mro != NULL && k < PyTuple_GET_SIZE(mro); ++k) {
+    PyTypeObject *t = (PyTypeObject *)PyTuple_GET_ITEM(mro, k);
+    const char *ponto = strrchr(t->tp_name, '.');
+    PyObject *de_onde;
+    int r;
+    if (strcmp(ponto != NULL ? ponto + 1 : t->tp_name, nome) != 0) continue;
+    de_onde = PyObject_GetAttrString((PyObject *)t, "__module__");
+    if (de_onde == NULL) {
+      PyErr_Clear();
+      continue;
+    }
+    r = PyUnicode_Check(de_onde) && PyUnicode_CompareWithASCIIString(de_onde, modulo) == 0;
+    Py_DECREF(de_onde);
+    if (r) return t;
+  }
+  return NULL;
+}
+
+/* Where the answers go: a list, or a numpy array of bools (CONFERE) or of
+   objects, written through its buffer, as a column given as an array or a
+   Series is answered. */
+struct destino {
+  PyObject *lista;
+  Py_ssize_t previsto;
+  PyObject *array;
+  Py_buffer vista;
+};
+
+/* An array of `n` answers, from numpy's empty(): 0, or -1 with the
+   exception set. */
+static int faz_array(struct destino *d, const struct pedido *p, Py_ssize_t n) {
+  const char *tipo = p->resposta == CONFERE ? "?" : "O";
+  const Py_ssize_t tamanho = p->resposta == CONFERE ? 1 : (Py_ssize_t)sizeof(PyObject *);
+  PyObject *numpy = PyImport_ImportModule("numpy");
+  if (numpy == NULL) return -1;
+  d->array = PyObject_CallMethod(numpy, "empty", "ns", n, tipo);
+  Py_DECREF(numpy);
+  if (d->array == NULL) return -1;
+  if (PyObject_GetBuffer(d->array, &d->vista, PyBUF_RECORDS) < 0) {
+    Py_CLEAR(d->array);
+    return -1;
+  }
+  if (d->vista.ndim == 1 && d->vista.itemsize == tamanho && d->vista.format != NULL &&
+      strcmp(d->vista.format, tipo) == 0)
+    return 0;
+  PyBuffer_Release(&d->vista);
+  Py_CLEAR(d->array);
+  PyErr_SetString(PyExc_SystemError, "numpy.empty() deu um array de outra forma");
+  return -1;
+}
+
+/* Answer `r` (a new reference, taken) as the k-th: 0, or -1 with the
+   exception set. */
+static int poe(struct destino *d, Py_ssize_t k, PyObject *r) {
+  int erro;
+  if (d->array != NULL) {
+    char *item = (char *)d->vista.buf + k * d->vista.strides[0];
+    if (d->vista.itemsize == 1) {
+      *item = (char)(r == Py_True);
+      Py_DECREF(r);
+    } else {
+      PyObject *antes = *(PyObject **)item;
+      *(PyObject **)item = r;
+      Py_XDECREF(antes);
+    }
+    return 0;
+  }
+  /* The length was a hint: past it, the list grows. */
+  if (k < d->previsto) {
+    PyList_SET_ITEM(d->lista, k, r);
+    return 0;
+  }
+  erro = PyList_Append(d->lista, r);
+  Py_DECREF(r);
+  return erro;
+}
+
+/* One value's answer. */
+static PyObject *resposta(const struct funcao *f, const struct pedido *p, Py_ssize_t posicao,
+                          PyObject *x) {
+  const struct ficha_documento *d = ficha_do_documento(f->tipo);
+  char reposto[CONFERE_SAIDA_DOCUMENTO];
+  char saida[CONFERE_SAIDA_DOCUMENTO];
   struct lido l;
   PyObject *r;
-  if (le_valor(f, posicao, x, &l) < 0) return NULL;
-  if (diagnostico)
-    r = diagnostico_lido(d, &l);
-  else
+  if (le_valor(f, posicao, x, &l) < 0) {
+    libera(&l);
+    if (!p->forcar ||
+        !(PyErr_ExceptionMatches(PyExc_TypeError) || PyErr_ExceptionMatches(PyExc_ValueError)))
+      return NULL;
+    PyErr_Clear();
+    if (p->resposta == CONFERE) Py_RETURN_FALSE;
+    if (p->resposta == DIAGNOSTICA) return Py_NewRef(nao_numero);
+    Py_RETURN_NONE;
+  }
+  /* An int or a float has had its zeros put back already. */
+  if (p->zeros && l.texto != NULL && (PyUnicode_Check(x) || PyBytes_Check(x))) {
+    switch (repoe_zeros(f->tipo, l.texto, reposto)) {
+      case CONFERE_ZEROS_REPOSTOS:
+        l.texto = reposto;
+        break;
+      case CONFERE_ZEROS_CIENTIFICO:
+        l.texto = NULL;
+        l.cientifico = 1;
+        break;
+      default:
+        break;
+    }
+  }
+  if (p->resposta == CONFERE)
     r = Py_NewRef(confere_lido(d, &l) ? Py_True : Py_False);
+  else if (p->resposta == DIAGNOSTICA)
+    r = diagnostico_lido(d, &l);
+  else if (l.texto != NULL && p->escreve(f->tipo, l.texto, saida))
+    r = PyUnicode_FromString(saida);
+  else
+    r = Py_NewRef(Py_None);
   libera(&l);
   return r;
 }
 
 /* Every value of an array of objects' buffer. Each is held while it is
    read: reading an int may run Python code, which may change the array. */
-static PyObject *coluna_de_objetos(const struct funcao *f, const struct ficha_documento *d,
-                                   int diagnostico, const Py_buffer *vista) {
-  const Py_ssize_t n = vista->shape[0];
+static int coluna_de_objetos(const struct funcao *f, const struct pedido *p, struct destino *d,
+                             const Py_buffer *vista) {
   Py_ssize_t k;
-  PyObject *lista = PyList_New(n);
-  for (k = 0; lista != NULL && k < n; ++k) {
+  for (k = 0; k < vista->shape[0]; ++k) {
     PyObject *x = *(PyObject *const *)((const char *)vista->buf + k * vista->strides[0]);
     PyObject *r;
     if (x == NULL) x = Py_None;
     Py_INCREF(x);
-    r = resposta(f, d, diagnostico, k, x);
+    r = resposta(f, p, k, x);
     Py_DECREF(x);
-    if (r == NULL) {
-      Py_CLEAR(lista);
-      break;
-    }
-    PyList_SET_ITEM(lista, k, r);
+    if (r == NULL || poe(d, k, r) < 0) return -1;
   }
-  return lista;
+  return 0;
 }
 
-/* Every value of the iterable `valores`, diagnosed or checked as the
-   function's kind: a list of as many answers. */
-static PyObject *coluna(const struct funcao *f, int diagnostico, PyObject *valores) {
-  PyObject *lista;
-  PyObject *x;
+/* Every value of the iterable `valores`: 0, or -1 with the exception set. */
+static int coluna_iteravel(const struct funcao *f, const struct pedido *p, struct destino *d,
+                           PyObject *it) {
   Py_ssize_t posicao = 0;
-  Py_ssize_t previsto;
-  PyObject *it;
-  PyObject *copia;
-  Py_buffer vista;
-  const struct ficha_documento *d = ficha_do_documento(f->tipo);
-  int objetos;
-  if (uma_dimensao(f, valores) < 0) return NULL;
-  objetos = vista_de_objetos(valores, &vista);
-  if (objetos < 0) return NULL;
-  if (objetos) {
-    lista = coluna_de_objetos(f, d, diagnostico, &vista);
-    PyBuffer_Release(&vista);
-    return lista;
-  }
-  copia = como_lista(valores);
-  if (copia == NULL) return NULL;
-  it = PyObject_GetIter(copia);
-  previsto = it == NULL ? -1 : PyObject_LengthHint(copia, 0);
-  Py_DECREF(copia);
-  if (it == NULL) return NULL;
-  lista = previsto < 0 ? NULL : PyList_New(previsto);
-  if (lista == NULL) {
-    Py_DECREF(it);
-    return NULL;
-  }
+  PyObject *x;
   while ((x = PyIter_Next(it)) != NULL) {
     /* The text may be the value's own: the value is kept until it is read. */
-    PyObject *r = resposta(f, d, diagnostico, posicao, x);
+    PyObject *r = resposta(f, p, posicao, x);
     Py_DECREF(x);
-    if (r == NULL) break;
-    /* The length was a hint: past it, the list grows. */
-    if (posicao < previsto) {
-      PyList_SET_ITEM(lista, posicao, r);
-    } else if (PyList_Append(lista, r) < 0) {
-      Py_DECREF(r);
-      break;
-    } else {
-      Py_DECREF(r);
-    }
+    if (r == NULL || poe(d, posicao, r) < 0) return -1;
     ++posicao;
   }
-  Py_DECREF(it);
   if (PyErr_Occurred() ||
-      (posicao < previsto && PyList_SetSlice(lista, posicao, previsto, NULL) < 0)) {
-    Py_DECREF(lista);
-    return NULL;
-  }
-  return lista;
+      (posicao < d->previsto && PyList_SetSlice(d->lista, posicao, d->previsto, NULL) < 0))
+    return -1;
+  return 0;
 }
 
-static PyObject *py_confere_cpf_coluna(PyObject *m, PyObject *v) {
-  (void)m;
-  return coluna(&f_confere_cpf_coluna, 0, v);
+/* The answers of an array as the column was given: a numpy array, or a
+   pandas Series of the class `serie` with the index and name of `valores`. */
+static PyObject *como_foi_dado(PyObject *array, PyTypeObject *serie, PyObject *valores) {
+  PyObject *indice;
+  PyObject *nome;
+  PyObject *r = NULL;
+  if (serie == NULL) return array;
+  indice = PyObject_GetAttrString(valores, "index");
+  nome = indice == NULL ? NULL : PyObject_GetAttrString(valores, "name");
+  if (nome != NULL) {
+    PyObject *args = PyTuple_Pack(1, array);
+    PyObject *kw = Py_BuildValue("{sOsOsO}", "index", indice, "name", nome, "copy", Py_False);
+    if (args != NULL && kw != NULL) r = PyObject_Call((PyObject *)serie, args, kw);
+    Py_XDECREF(args);
+    Py_XDECREF(kw);
+  }
+  Py_XDECREF(indice);
+  Py_XDECREF(nome);
+  Py_DECREF(array);
+  return r;
 }
-static PyObject *py_confere_cnpj_coluna(PyObject *m, PyObject *v) {
-  (void)m;
-  return coluna(&f_confere_cnpj_coluna, 0, v);
+
+/* Every value of `valores` answered as `p` asks: a pandas Series for a
+   Series, a numpy array for an array, a list for any other iterable. */
+static PyObject *coluna(const struct funcao *f, const struct pedido *p, PyObject *valores) {
+  struct destino d = {NULL, 0, NULL, {0}};
+  PyTypeObject *serie = NULL;
+  Py_buffer vista;
+  PyObject *copia;
+  PyObject *it;
+  int objetos;
+  int erro;
+  if (!PyList_CheckExact(valores) && !PyTuple_CheckExact(valores)) {
+    serie = classe_de(valores, "Series", "pandas.core.series");
+    if (uma_dimensao(f, valores) < 0) return NULL;
+  }
+  objetos = vista_de_objetos(valores, &vista);
+  if (objetos < 0) return NULL;
+  if (serie != NULL || classe_de(valores, "ndarray", "numpy") != NULL) {
+    /* Its length known: the answers' array made before them. */
+    PyObject *sequencia = NULL;
+    if (!objetos) {
+      copia = como_lista(valores);
+      sequencia = copia == NULL ? NULL : PySequence_Fast(copia, "valores");
+      Py_XDECREF(copia);
+      if (sequencia == NULL) return NULL;
+    }
+    erro = faz_array(&d, p, objetos ? vista.shape[0] : PySequence_Fast_GET_SIZE(sequencia));
+    if (erro == 0 && objetos) {
+      erro = coluna_de_objetos(f, p, &d, &vista);
+    } else if (erro == 0) {
+      it = PyObject_GetIter(sequencia);
+      erro = it == NULL ? -1 : coluna_iteravel(f, p, &d, it);
+      Py_XDECREF(it);
+    }
+    if (objetos) PyBuffer_Release(&vista);
+    Py_XDECREF(sequencia);
+    if (d.array == NULL) return NULL;
+    PyBuffer_Release(&d.vista);
+    if (erro < 0) {
+      Py_DECREF(d.array);
+      return NULL;
+    }
+    return como_foi_dado(d.array, serie, valores);
+  }
+  if (objetos) {
+    d.previsto = vista.shape[0];
+    d.lista = PyList_New(d.previsto);
+    erro = d.lista == NULL ? -1 : coluna_de_objetos(f, p, &d, &vista);
+    PyBuffer_Release(&vista);
+  } else {
+    copia = como_lista(valores);
+    if (copia == NULL) return NULL;
+    it = PyObject_GetIter(copia);
+    d.previsto = it == NULL ? -1 : PyObject_LengthHint(copia, 0);
+    Py_DECREF(copia);
+    if (it == NULL) return NULL;
+    d.lista = d.previsto < 0 ? NULL : PyList_New(d.previsto);
+    erro = d.lista == NULL ? -1 : coluna_iteravel(f, p, &d, it);
+    Py_DECREF(it);
+  }
+  if (erro < 0) Py_CLEAR(d.lista);
+  return d.lista;
 }
-static PyObject *py_diagnostica_cpf_coluna(PyObject *m, PyObject *v) {
-  (void)m;
-  return coluna(&f_diagnostica_cpf_coluna, 1, v);
+
+/* A column function of one kind: its one positional argument, the values. */
+static PyObject *coluna_de_um(const struct funcao *f, enum resposta resposta, PyObject *const *args,
+                              Py_ssize_t n, PyObject *nomes) {
+  struct pedido p = {resposta, NULL, 0, 0};
+  if (n != 1) return PyErr_Format(PyExc_TypeError, "%s(): toma 1 argumento, nao %zd", f->nome, n);
+  if (le_opcoes(f, args, n, nomes, &p) < 0) return NULL;
+  return coluna(f, &p, args[0]);
 }
-static PyObject *py_diagnostica_cnpj_coluna(PyObject *m, PyObject *v) {
-  (void)m;
-  return coluna(&f_diagnostica_cnpj_coluna, 1, v);
+
+/* A column function of a kind by name: the kind's name, then the values. */
+static PyObject *coluna_por_nome(const char *nome, enum resposta resposta,
+                                 int (*escreve)(int, const char *, char *), PyObject *const *args,
+                                 Py_ssize_t n, PyObject *nomes) {
+  struct funcao f = {nome, 0, 0};
+  struct pedido p = {resposta, escreve, 0, 0};
+  if (por_nome(&f, args, n) < 0 || le_opcoes(&f, args, n, nomes, &p) < 0) return NULL;
+  return coluna(&f, &p, args[1]);
 }
-static PyObject *py_confere_coluna(PyObject *m, PyObject *const *args, Py_ssize_t n) {
-  struct funcao f = {"confere_coluna", 0, 0};
+
+static PyObject *py_confere_cpf_coluna(PyObject *m, PyObject *const *a, Py_ssize_t n, PyObject *k) {
   (void)m;
-  if (por_nome(&f, args, n) < 0) return NULL;
-  return coluna(&f, 0, args[1]);
+  return coluna_de_um(&f_confere_cpf_coluna, CONFERE, a, n, k);
 }
-static PyObject *py_diagnostica_coluna(PyObject *m, PyObject *const *args, Py_ssize_t n) {
-  struct funcao f = {"diagnostica_coluna", 0, 0};
+static PyObject *py_confere_cnpj_coluna(PyObject *m, PyObject *const *a, Py_ssize_t n,
+                                        PyObject *k) {
   (void)m;
-  if (por_nome(&f, args, n) < 0) return NULL;
-  return coluna(&f, 1, args[1]);
+  return coluna_de_um(&f_confere_cnpj_coluna, CONFERE, a, n, k);
+}
+static PyObject *py_diagnostica_cpf_coluna(PyObject *m, PyObject *const *a, Py_ssize_t n,
+                                           PyObject *k) {
+  (void)m;
+  return coluna_de_um(&f_diagnostica_cpf_coluna, DIAGNOSTICA, a, n, k);
+}
+static PyObject *py_diagnostica_cnpj_coluna(PyObject *m, PyObject *const *a, Py_ssize_t n,
+                                            PyObject *k) {
+  (void)m;
+  return coluna_de_um(&f_diagnostica_cnpj_coluna, DIAGNOSTICA, a, n, k);
+}
+static PyObject *py_confere_coluna(PyObject *m, PyObject *const *a, Py_ssize_t n, PyObject *k) {
+  (void)m;
+  return coluna_por_nome("confere_coluna", CONFERE, NULL, a, n, k);
+}
+static PyObject *py_diagnostica_coluna(PyObject *m, PyObject *const *a, Py_ssize_t n, PyObject *k) {
+  (void)m;
+  return coluna_por_nome("diagnostica_coluna", DIAGNOSTICA, NULL, a, n, k);
+}
+static PyObject *py_compacta_coluna(PyObject *m, PyObject *const *a, Py_ssize_t n, PyObject *k) {
+  (void)m;
+  return coluna_por_nome("compacta_coluna", ESCREVE, compacta_documento, a, n, k);
+}
+static PyObject *py_formata_coluna(PyObject *m, PyObject *const *a, Py_ssize_t n, PyObject *k) {
+  (void)m;
+  return coluna_por_nome("formata_coluna", ESCREVE, formata_documento, a, n, k);
 }
 
 /* ---- The module ---- */
@@ -944,59 +1167,100 @@ PyDoc_STRVAR(doc_gera,
              "    >>> gera('cnpj', 0)\n    '48806446000134'\n");
 
 /* What the column functions take and give. */
-#define COLUNA                                                                   \
-  "valores is any iterable: a list, a tuple, a generator, a numpy array, a\n"    \
-  "pandas Series. Each value is read as by the function of one value, and an\n"  \
-  "error names the value's position. The answer is a list of the same length,\n" \
-  "so that it may become a column:\n\n"
+#define COLUNA                                                                    \
+  "valores is any iterable: a list, a tuple, a generator, a numpy array, a\n"     \
+  "pandas Series. Each value is read as by the function of one value, and an\n"   \
+  "error names the value's position. The answer has as many values, as the\n"     \
+  "column was given: a pandas Series with the index and name of valores when\n"   \
+  "it is a Series, a numpy array when it is one, a list otherwise; of bools\n"    \
+  "for the checks, of str and None for the others. Neither numpy nor pandas\n"    \
+  "is imported for a column that is not theirs.\n\n"                              \
+  "zeros=True reads a text that is a number a spreadsheet stored as a number\n"   \
+  "as an int is read, its leading zeros put back by the library's rule: '191'\n"  \
+  "and '1234567890,0' are whole numbers, '1,12223E+13' has lost its digits\n"     \
+  "('notacao_cientifica'). erros='coerce' answers for a value that cannot be a\n" \
+  "number (1.5, -5, a list) instead of raising: not valid, None, and the\n"       \
+  "reason 'nao_numero', which is this module's word, not one of the\n"            \
+  "library's.\n\n"
+
+/* A column function's signature: its positional arguments, then the
+   keywords. */
+#define OPCOES ", /, *, zeros=False, erros='raise')\n--\n\n"
 
 PyDoc_STRVAR(doc_confere_cpf_coluna,
-             "confere_cpf_coluna($module, valores, /)\n--\n\n"
+             "confere_cpf_coluna($module, valores" OPCOES
              "confere_cpf of every value of valores, in one call.\n\n" COLUNA
              "    df['cpf_ok'] = confere_cpf_coluna(df['cpf'])\n\n"
              "    >>> confere_cpf_coluna(['123.456.789-09', None, float('nan')])\n"
-             "    [True, False, False]\n");
+             "    [True, False, False]\n"
+             "    >>> confere_cpf_coluna(['191', '191', 1.5], zeros=True, erros='coerce')\n"
+             "    [True, True, False]\n");
 
 PyDoc_STRVAR(doc_confere_cnpj_coluna,
-             "confere_cnpj_coluna($module, valores, /)\n--\n\n"
+             "confere_cnpj_coluna($module, valores" OPCOES
              "confere_cnpj of every value of valores, in one call.\n\n" COLUNA
              "    df['cnpj_ok'] = confere_cnpj_coluna(df['cnpj'])\n\n"
              "    >>> confere_cnpj_coluna(['12.ABC.345/01DE-35', 11222333000181])\n"
              "    [True, True]\n");
 
 PyDoc_STRVAR(doc_diagnostica_cpf_coluna,
-             "diagnostica_cpf_coluna($module, valores, /)\n--\n\n"
+             "diagnostica_cpf_coluna($module, valores" OPCOES
              "diagnostica_cpf of every value of valores, in one call.\n\n" COLUNA
              "    df['motivo'] = diagnostica_cpf_coluna(df['cpf'])\n\n"
              "    >>> diagnostica_cpf_coluna(['123.456.789-00', None])\n"
              "    ['segundo_digito', None]\n");
 
 PyDoc_STRVAR(doc_diagnostica_cnpj_coluna,
-             "diagnostica_cnpj_coluna($module, valores, /)\n--\n\n"
+             "diagnostica_cnpj_coluna($module, valores" OPCOES
              "diagnostica_cnpj of every value of valores, in one call.\n\n" COLUNA
              "    df['motivo'] = diagnostica_cnpj_coluna(df['cnpj'])\n\n"
              "    >>> diagnostica_cnpj_coluna(['12.ABC.345/01DE-36'])\n"
              "    ['segundo_digito']\n");
 
 PyDoc_STRVAR(doc_confere_coluna,
-             "confere_coluna($module, tipo, valores, /)\n--\n\n"
+             "confere_coluna($module, tipo, valores" OPCOES
              "confere(tipo, valor) of every value of valores, in one call.\n\n" TIPO "\n" COLUNA
-             "    df['ok'] = confere_coluna('cnpj', df['cnpj'])\n\n"
+             "    df['ok'] = confere_coluna('cnpj', df['cnpj'])\n"
+             "    df[~confere_coluna('cpf', df['cpf'], zeros=True)]  # the invalid rows\n\n"
              "    >>> confere_coluna('cpf', ['123.456.789-09', None, 191.0])\n"
              "    [True, False, True]\n");
 
 PyDoc_STRVAR(doc_diagnostica_coluna,
-             "diagnostica_coluna($module, tipo, valores, /)\n--\n\n"
+             "diagnostica_coluna($module, tipo, valores" OPCOES
              "diagnostica(tipo, valor) of every value of valores, in one call.\n\n" TIPO "\n" COLUNA
              "    df['motivo'] = diagnostica_coluna('cpf', df['cpf'])\n\n"
              "    >>> diagnostica_coluna('cnpj', ['12.ABC.345/01DE-36', float('nan'), 1e300])\n"
-             "    ['segundo_digito', None, 'notacao_cientifica']\n");
+             "    ['segundo_digito', None, 'notacao_cientifica']\n"
+             "    >>> diagnostica_coluna('cpf', ['1234567890,0', '1,12223E+13'], zeros=True)\n"
+             "    ['valido', 'notacao_cientifica']\n"
+             "    >>> diagnostica_coluna('cpf', ['123.456.789-09', 1.5], erros='coerce')\n"
+             "    ['valido', 'nao_numero']\n");
+
+PyDoc_STRVAR(doc_compacta_coluna,
+             "compacta_coluna($module, tipo, valores" OPCOES
+             "compacta(tipo, valor) of every value of valores, in one call: None where\n"
+             "it has another number of characters than the kind, is missing, or, with\n"
+             "erros='coerce', is no number.\n\n" TIPO "\n" COLUNA
+             "    df['cpf'] = compacta_coluna('cpf', df['cpf'], zeros=True)\n\n"
+             "    >>> compacta_coluna('cpf', ['123.456.789-09', '191', None], zeros=True)\n"
+             "    ['12345678909', '00000000191', None]\n");
+
+PyDoc_STRVAR(doc_formata_coluna,
+             "formata_coluna($module, tipo, valores" OPCOES
+             "formata(tipo, valor) of every value of valores, in one call: None where\n"
+             "it has another number of characters than the kind, is missing, or, with\n"
+             "erros='coerce', is no number.\n\n" TIPO "\n" COLUNA
+             "    >>> formata_coluna('cnpj', ['12abc34501de35', 191, 'x'])\n"
+             "    ['12.ABC.345/01DE-35', '00.000.000/0001-91', None]\n");
 
 #define UM(nome) \
   { #nome, py_##nome, METH_O, doc_##nome }
 /* A function of a kind by name. */
 #define DOIS(nome) \
   { #nome, (PyCFunction)(void (*)(void))py_##nome, METH_FASTCALL, doc_##nome }
+/* A column function, which takes keywords too. */
+#define COL(nome) \
+  { #nome, (PyCFunction)(void (*)(void))py_##nome, METH_FASTCALL | METH_KEYWORDS, doc_##nome }
 
 static PyMethodDef metodos[] = {UM(confere_cpf),
                                 UM(confere_cnpj),
@@ -1015,17 +1279,19 @@ static PyMethodDef metodos[] = {UM(confere_cpf),
                                  METH_VARARGS | METH_KEYWORDS, doc_gera_cpf},
                                 {"gera_cnpj", (PyCFunction)(void (*)(void))py_gera_cnpj,
                                  METH_VARARGS | METH_KEYWORDS, doc_gera_cnpj},
-                                UM(confere_cpf_coluna),
-                                UM(confere_cnpj_coluna),
-                                UM(diagnostica_cpf_coluna),
-                                UM(diagnostica_cnpj_coluna),
+                                COL(confere_cpf_coluna),
+                                COL(confere_cnpj_coluna),
+                                COL(diagnostica_cpf_coluna),
+                                COL(diagnostica_cnpj_coluna),
                                 DOIS(confere),
                                 DOIS(diagnostica),
                                 DOIS(compacta),
                                 DOIS(formata),
                                 DOIS(gera),
-                                DOIS(confere_coluna),
-                                DOIS(diagnostica_coluna),
+                                COL(confere_coluna),
+                                COL(diagnostica_coluna),
+                                COL(compacta_coluna),
+                                COL(formata_coluna),
                                 {NULL, NULL, 0, NULL}};
 
 PyDoc_STRVAR(doc_modulo,
@@ -1075,6 +1341,8 @@ PyMODINIT_FUNC PyInit_confere_digitos(void) {
     if (palavras[d] == NULL) return NULL;
   }
   if (documentos == NULL && (documentos = faz_documentos()) == NULL) return NULL;
+  if (nao_numero == NULL && (nao_numero = PyUnicode_InternFromString("nao_numero")) == NULL)
+    return NULL;
   m = PyModule_Create(&modulo);
   if (m == NULL) return NULL;
   if (PyModule_AddStringConstant(m, "__version__", CONFERE_VERSAO) < 0 ||

@@ -13,7 +13,8 @@
    INTEGER. A larger REAL has lost digits: the reason notacao_cientifica,
    which no number is valid with. NULL gives NULL. A REAL with a fraction, a
    negative or infinite number and a BLOB are refused with an error rather
-   than guessed at. */
+   than guessed at. repoe_zeros(tipo, x) mends a text that lost its zeros,
+   for an UPDATE of a column imported from a spreadsheet's CSV. */
 #include <sqlite3ext.h>
 #include <string.h>
 
@@ -391,6 +392,46 @@ static void sql_gera_documento(sqlite3_context *ctx, int argc, sqlite3_value **a
   da_texto(ctx, gera_documento(tipo, (unsigned long)(v[0] % 4294967296LL), saida), saida);
 }
 
+/* repoe_zeros(tipo, x): the text of a number that was stored as a number,
+   its leading zeros put back up to the kind's width by the library's rule
+   (repoe_zeros): '191' and '1234567890,0', an INTEGER and a whole REAL.
+   Anything else comes back as it was, of its own class: a text that is no
+   such number (punctuated, with a fraction, longer than the kind), and one
+   in scientific notation, whose digits are lost and cannot be mended, which
+   the checks then refuse. */
+static void sql_repoe_zeros(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
+  char saida[CONFERE_SAIDA_DOCUMENTO];
+  char numero[TAMANHO_INTEIRO];
+  int tipo;
+  (void)argc;
+  if (!le_tipo(ctx, argv, &tipo)) return;
+  switch (sqlite3_value_type(argv[1])) {
+    case SQLITE_TEXT:
+      if (repoe_zeros(tipo, (const char *)sqlite3_value_text(argv[1]), saida) ==
+          CONFERE_ZEROS_REPOSTOS) {
+        sqlite3_result_text(ctx, saida, -1, SQLITE_TRANSIENT);
+        return;
+      }
+      break;
+    case SQLITE_INTEGER:
+      if (sqlite3_value_int64(argv[1]) >= 0) {
+        sqlite3_result_text(ctx, escreve_inteiro(sqlite3_value_int64(argv[1]), tipo, 0, numero), -1,
+                            SQLITE_TRANSIENT);
+        return;
+      }
+      break;
+    case SQLITE_FLOAT:
+      if (repoe_zeros_real(tipo, sqlite3_value_double(argv[1]), saida) == CONFERE_ZEROS_REPOSTOS) {
+        sqlite3_result_text(ctx, saida, -1, SQLITE_TRANSIENT);
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  sqlite3_result_value(ctx, argv[1]);
+}
+
 static const struct funcao funcoes[] = {
     {"confere_digitos", 1, CONFERE_CPF, 0, sql_confere_digitos, NULL, NULL, NULL},
     {"diagnostica_cpf", 1, CONFERE_CPF, 0, sql_diagnostica, NULL, diagnostica_cpf, NULL},
@@ -416,6 +457,7 @@ static const struct funcao funcoes[] = {
     {"calcula_digitos_documento", 2, 0, 1, sql_escreve_documento, NULL, NULL,
      calcula_digitos_documento},
     {"gera_documento", 2, 0, 0, sql_gera_documento, NULL, NULL, NULL},
+    {"repoe_zeros", 2, 0, 0, sql_repoe_zeros, NULL, NULL, NULL},
 };
 
 /* The entry point that SQLite looks for in confere_digitos.so when none is

@@ -11,6 +11,7 @@ import gc
 import math
 import os
 import random
+import re
 import sys
 
 import pytest
@@ -170,7 +171,7 @@ def test_gera_por_nome():
 
 
 FUNCOES_POR_NOME = [c.confere, c.diagnostica, c.compacta, c.formata, c.calcula_digitos, c.gera,
-                    c.confere_coluna, c.diagnostica_coluna]
+                    c.confere_coluna, c.diagnostica_coluna, c.compacta_coluna, c.formata_coluna]
 
 
 @pytest.mark.parametrize("funcao", FUNCOES_POR_NOME, ids=lambda f: f.__name__)
@@ -283,12 +284,14 @@ def test_numero_que_nao_e_numero(valor, mensagem):
 @pytest.mark.skipif(numpy is None, reason="numpy is not installed (Debian: python3-numpy)")
 def test_coluna_de_floats_por_nome():
     reais = numpy.array([12345678909.0, numpy.nan, 1e300, 191.0])
-    assert c.confere_coluna("cpf", reais) == [True, False, False, True]
-    assert c.diagnostica_coluna("cpf", reais) == ["valido", None, "notacao_cientifica", "valido"]
-    assert c.diagnostica_cpf_coluna(reais) == ["valido", None, "notacao_cientifica", "valido"]
+    assert c.confere_coluna("cpf", reais).tolist() == [True, False, False, True]
+    assert c.diagnostica_coluna("cpf", reais).tolist() == \
+        ["valido", None, "notacao_cientifica", "valido"]
+    assert c.diagnostica_cpf_coluna(reais).tolist() == \
+        ["valido", None, "notacao_cientifica", "valido"]
     objetos = numpy.array(["12.ABC.345/01DE-35", None, 191, 1e300], dtype=object)
-    assert c.diagnostica_coluna("cnpj", objetos) == ["valido", None, "valido",
-                                                      "notacao_cientifica"]
+    assert c.diagnostica_coluna("cnpj", objetos).tolist() == ["valido", None, "valido",
+                                                               "notacao_cientifica"]
 
 
 # ---- What a value may be ----
@@ -465,8 +468,9 @@ def test_um_milhao_de_valores_como_um_a_um():
     assert c.diagnostica_cnpj_coluna(valores) == [c.diagnostica_cnpj(v) for v in valores]
     if pandas is not None:
         serie = pandas.Series(valores, dtype=object)
-        assert c.confere_cpf_coluna(serie) == [c.confere_cpf(v) for v in valores]
-        assert c.diagnostica_cnpj_coluna(serie) == [c.diagnostica_cnpj(v) for v in valores]
+        assert c.confere_cpf_coluna(serie).tolist() == [c.confere_cpf(v) for v in valores]
+        assert c.diagnostica_cnpj_coluna(serie).tolist() == \
+            [c.diagnostica_cnpj(v) for v in valores]
 
 
 def test_qualquer_iteravel():
@@ -512,17 +516,19 @@ def test_tolist_so_quando_da_uma_lista():
 @pytest.mark.skipif(numpy is None, reason="numpy is not installed (Debian: python3-numpy)")
 def test_arrays_do_numpy():
     inteiros = numpy.array([12345678909, 191, 12345678900], dtype=numpy.int64)
-    assert c.confere_cpf_coluna(inteiros) == [True, True, False]
+    assert c.confere_cpf_coluna(inteiros).tolist() == [True, True, False]
     reais = numpy.array([12345678909.0, numpy.nan, 191.0])
-    assert c.confere_cpf_coluna(reais) == [True, False, True]
+    assert c.confere_cpf_coluna(reais).tolist() == [True, False, True]
     textos = numpy.array(["123.456.789-09", "123.456.789-00"])
-    assert c.diagnostica_cpf_coluna(textos) == ["valido", "segundo_digito"]
+    assert c.diagnostica_cpf_coluna(textos).tolist() == ["valido", "segundo_digito"]
     # An array of objects is read where it keeps them, by its strides.
     objetos = numpy.array(["123.456.789-09", None, 191, numpy.nan, b"12345678900", 1.0],
                           dtype=object)
-    assert c.confere_cpf_coluna(objetos) == [True, False, True, False, False, False]
-    assert c.diagnostica_cpf_coluna(objetos[::2]) == ["valido", "valido", "segundo_digito"]
-    assert c.confere_cpf_coluna(objetos[::-1]) == [False, False, False, True, False, True]
+    assert c.confere_cpf_coluna(objetos).tolist() == [True, False, True, False, False, False]
+    assert c.diagnostica_cpf_coluna(objetos[::2]).tolist() == \
+        ["valido", "valido", "segundo_digito"]
+    assert c.confere_cpf_coluna(objetos[::-1]).tolist() == \
+        [False, False, False, True, False, True]
     with pytest.raises(ValueError) as e:
         c.confere_cpf_coluna(numpy.array(["123.456.789-09", 1.5], dtype=object))
     assert str(e.value) == "confere_cpf_coluna(): valor 1: um float com fracao: 1.5"
@@ -536,9 +542,7 @@ def test_arrays_do_numpy():
 ])
 @pytest.mark.parametrize("dtype", [object, None])
 def test_array_de_duas_dimensoes_nao_e_coluna(tabela, dtype):
-    for funcao in (c.confere_cpf_coluna, c.diagnostica_cpf_coluna, c.confere_cnpj_coluna,
-                   c.diagnostica_cnpj_coluna, functools.partial(c.confere_coluna, "cpf"),
-                   functools.partial(c.diagnostica_coluna, "cnpj")):
+    for funcao in COLUNAS:
         with pytest.raises(TypeError) as e:
             funcao(numpy.array(tabela, dtype=dtype))
         assert str(e.value).endswith("_coluna(): valores e uma coluna, de uma dimensao, nao de 2")
@@ -551,7 +555,7 @@ def test_dataframe_nao_e_coluna():
     with pytest.raises(TypeError) as e:
         c.confere_cpf_coluna(df)
     assert str(e.value) == "confere_cpf_coluna(): valores e uma coluna, de uma dimensao, nao de 2"
-    assert c.confere_cpf_coluna(df["cpf"]) == [True]
+    assert c.confere_cpf_coluna(df["cpf"]).tolist() == [True]
 
 
 @pytest.mark.skipif(pandas is None, reason="pandas is not installed (Debian: python3-pandas)")
@@ -568,6 +572,180 @@ def test_series_do_pandas():
     assert df["cpf_ok"].tolist() == [True, False, False, False]
     assert df["numero_ok"].tolist() == [True, False, True, False]
     assert df["motivo"].tolist() == ["valido", None, "valido", "poucos_digitos"]
+
+
+# ---- A column as it was given ----
+
+# Every column function, the kind given where it takes one.
+COLUNAS = [c.confere_cpf_coluna, c.diagnostica_cpf_coluna, c.confere_cnpj_coluna,
+           c.diagnostica_cnpj_coluna, functools.partial(c.confere_coluna, "cpf"),
+           functools.partial(c.diagnostica_coluna, "cnpj"),
+           functools.partial(c.compacta_coluna, "cpf"), functools.partial(c.formata_coluna, "cnpj")]
+
+# funcao, valores, answers
+RESPOSTAS = [
+    (c.confere_cpf_coluna, ["123.456.789-09", 191, None], [True, True, False]),
+    (c.confere_cnpj_coluna, ["12.ABC.345/01DE-35", "x"], [True, False]),
+    (c.diagnostica_cpf_coluna, ["123.456.789-00", 1e300], ["segundo_digito", "notacao_cientifica"]),
+    (c.diagnostica_cnpj_coluna, ["12.ABC.345/01DE-36", None], ["segundo_digito", None]),
+    (functools.partial(c.confere_coluna, "cnpj"), ["11.222.333/0001-81", 191.0, "1"],
+     [True, True, False]),
+    (functools.partial(c.diagnostica_coluna, "cpf"), ["111.111.111-11", None],
+     ["digitos_iguais", None]),
+    (functools.partial(c.compacta_coluna, "cpf"), ["CPF 123.456.789-09", "1234", None, 191],
+     ["12345678909", None, None, "00000000191"]),
+    (functools.partial(c.formata_coluna, "cnpj"), ["12abc34501de35", 191, 1e300],
+     ["12.ABC.345/01DE-35", "00.000.000/0001-91", None]),
+]
+IDS = ["confere_cpf_coluna", "confere_cnpj_coluna", "diagnostica_cpf_coluna",
+       "diagnostica_cnpj_coluna", "confere_coluna", "diagnostica_coluna", "compacta_coluna",
+       "formata_coluna"]
+
+
+@pytest.mark.parametrize("funcao, valores, esperado", RESPOSTAS, ids=IDS)
+def test_lista_para_o_que_nao_e_do_numpy_nem_do_pandas(funcao, valores, esperado):
+    assert funcao(valores) == esperado
+    assert funcao(tuple(valores)) == esperado
+    assert funcao(v for v in valores) == esperado
+    assert funcao([]) == []
+
+
+@pytest.mark.skipif(numpy is None, reason="numpy is not installed (Debian: python3-numpy)")
+@pytest.mark.parametrize("funcao, valores, esperado", RESPOSTAS, ids=IDS)
+def test_array_para_array(funcao, valores, esperado):
+    dtype = bool if isinstance(esperado[0], bool) else object
+    for array in (numpy.array(valores, dtype=object), numpy.array(valores, dtype=object)[::-1]):
+        resposta = funcao(array)
+        assert type(resposta) is numpy.ndarray
+        assert resposta.dtype == dtype
+        assert resposta.tolist() == (esperado if array.strides[0] > 0 else esperado[::-1])
+    assert funcao(numpy.array([], dtype=object)).dtype == dtype
+
+
+@pytest.mark.skipif(pandas is None, reason="pandas is not installed (Debian: python3-pandas)")
+@pytest.mark.parametrize("funcao, valores, esperado", RESPOSTAS, ids=IDS)
+def test_series_para_series(funcao, valores, esperado):
+    dtype = bool if isinstance(esperado[0], bool) else object
+    indice = [10 * k + 7 for k in range(len(valores))]
+    serie = pandas.Series(valores, index=indice, name="doc", dtype=object)
+    resposta = funcao(serie)
+    assert type(resposta) is pandas.Series
+    assert resposta.index.tolist() == indice
+    assert resposta.name == "doc"
+    assert resposta.dtype == dtype
+    assert resposta.tolist() == esperado
+    # The answer is a column of its own, not a view of the one given.
+    serie[indice[0]] = "x"
+    assert resposta.tolist() == esperado
+    assert funcao(pandas.Series([], dtype=object, name="vazia")).name == "vazia"
+
+
+def test_nem_numpy_nem_pandas_importados():
+    # A list, a tuple and a generator need neither: they are not loaded.
+    programa = ("import sys, confere_digitos as c\n"
+                "c.confere_coluna('cpf', ['191'], zeros=True, erros='coerce')\n"
+                "c.diagnostica_cpf_coluna(('191',))\n"
+                "c.formata_coluna('cnpj', (x for x in [191]))\n"
+                "print('numpy' in sys.modules, 'pandas' in sys.modules)\n")
+    import subprocess
+    saida = subprocess.run([sys.executable, "-c", programa], capture_output=True, text=True,
+                           check=True).stdout
+    assert saida == "False False\n"
+
+
+# What a spreadsheet wrote for a number stored as a number, read with
+# zeros=True by the library's rule, and without it as typed.
+# tipo, valor, diagnostica with zeros, compacta with zeros, diagnostica without
+ZEROS_NO_TEXTO = [
+    ("cpf", "1234567890,0", "valido", "01234567890", "segundo_digito"),
+    ("cpf", "1234567890.00", "valido", "01234567890", "muitos_digitos"),
+    ("cpf", "191", "valido", "00000000191", "poucos_digitos"),
+    ("cpf", b"191", "valido", "00000000191", "poucos_digitos"),
+    ("cpf", " 191\t", "valido", "00000000191", "poucos_digitos"),
+    ("cnpj", "191", "valido", "00000000000191", "poucos_digitos"),
+    ("cnpj", "1,12223E+13", "notacao_cientifica", None, "poucos_digitos"),
+    ("cpf", "1.91e2", "notacao_cientifica", None, "poucos_digitos"),
+    # No number stored as one: the text as typed.
+    ("cpf", "123.456.789-09", "valido", "12345678909", "valido"),
+    ("cpf", "1234567890.", "poucos_digitos", None, "poucos_digitos"),
+    ("cpf", "191,5", "poucos_digitos", None, "poucos_digitos"),
+    ("cpf", "123456789012", "muitos_digitos", None, "muitos_digitos"),
+    # An int has its zeros back either way; a missing value is missing.
+    ("cpf", 191, "valido", "00000000191", "valido"),
+    ("cpf", None, None, None, None),
+]
+
+
+@pytest.mark.parametrize("tipo, valor, com_zeros, compacto, sem_zeros", ZEROS_NO_TEXTO)
+def test_zeros_repostos_no_texto(tipo, valor, com_zeros, compacto, sem_zeros):
+    assert c.diagnostica_coluna(tipo, [valor], zeros=True) == [com_zeros]
+    assert getattr(c, "diagnostica_%s_coluna" % tipo)([valor], zeros=True) == [com_zeros]
+    assert c.confere_coluna(tipo, [valor], zeros=True) == [com_zeros == "valido"]
+    assert getattr(c, "confere_%s_coluna" % tipo)([valor], zeros=True) == [com_zeros == "valido"]
+    assert c.compacta_coluna(tipo, [valor], zeros=True) == [compacto]
+    assert c.diagnostica_coluna(tipo, [valor]) == [sem_zeros]
+    assert c.diagnostica_coluna(tipo, [valor], zeros=False) == [sem_zeros]
+
+
+# What cannot be a number, with erros='coerce': not valid, its own reason.
+@pytest.mark.parametrize("valor", [1.5, -5, -1.0, float("inf"), [1], {}, object(), True,
+                                   bytearray(b"12345678909")],
+                         ids=["fracao", "negativo", "float_negativo", "infinito", "lista",
+                              "dict", "object", "bool", "bytearray"])
+def test_erros_coerce(valor):
+    valores = ["123.456.789-09", valor, None]
+    assert c.confere_coluna("cpf", valores, erros="coerce") == [True, False, False]
+    assert c.confere_cnpj_coluna(valores, erros="coerce") == [False, False, False]
+    assert c.diagnostica_coluna("cpf", valores, erros="coerce") == ["valido", "nao_numero", None]
+    assert c.diagnostica_cpf_coluna(valores, erros="coerce") == ["valido", "nao_numero", None]
+    assert c.compacta_coluna("cpf", valores, erros="coerce") == ["12345678909", None, None]
+    assert c.formata_coluna("cpf", valores, erros="coerce") == ["123.456.789-09", None, None]
+    if numpy is not None:
+        assert c.diagnostica_coluna("cpf", numpy.array(valores, dtype=object),
+                                    erros="coerce").tolist() == ["valido", "nao_numero", None]
+    for erros in ({}, {"erros": "raise"}):
+        with pytest.raises((TypeError, ValueError)) as e:
+            c.confere_coluna("cpf", valores, **erros)
+        assert str(e.value).startswith("confere_coluna(): valor 1: ")
+
+
+@pytest.mark.parametrize("chamada, excecao, mensagem", [
+    (lambda: c.confere_coluna("cpf", [], erros="ignore"), ValueError,
+     "confere_coluna(): erros e 'raise' ou 'coerce', nao 'ignore'"),
+    (lambda: c.formata_coluna("cpf", [], erros=None), ValueError,
+     "formata_coluna(): erros e 'raise' ou 'coerce', nao None"),
+    (lambda: c.confere_cpf_coluna([], zero=True), TypeError,
+     "confere_cpf_coluna(): argumento desconhecido: zero"),
+    (lambda: c.diagnostica_cpf_coluna(), TypeError,
+     "diagnostica_cpf_coluna(): toma 1 argumento, nao 0"),
+    (lambda: c.diagnostica_cnpj_coluna([], []), TypeError,
+     "diagnostica_cnpj_coluna(): toma 1 argumento, nao 2"),
+    (lambda: c.compacta_coluna("cpf"), TypeError, "compacta_coluna(): toma 2 argumentos, nao 1"),
+    (lambda: c.formata_coluna("rg", []), ValueError,
+     "formata_coluna(): o tipo e um de ('cpf', 'cnpj'), nao 'rg'"),
+])
+def test_opcoes_recusadas(chamada, excecao, mensagem):
+    with pytest.raises(excecao) as e:
+        chamada()
+    assert str(e.value) == mensagem
+
+
+@pytest.mark.skipif(pandas is None, reason="pandas is not installed (Debian: python3-pandas)")
+def test_receita_do_readme(tmp_path, monkeypatch, capsys):
+    # The README's pandas recipe, its CSV and what it prints, run as written.
+    leia_me = os.path.join(os.path.dirname(__file__), "..", "..", "README.md")
+    with open(leia_me, encoding="utf-8") as f:
+        texto = f.read()
+    python = texto[texto.index("## In Python"):texto.index("## Em português")]
+    csv_ = re.search(r"```csv\n(.*?)```", python, re.S).group(1)
+    receita = next(b for b in re.findall(r"```python\n(.*?)```", python, re.S) if "zeros=True" in b)
+    impresso = re.search(r"```text\n(.*?)```", python, re.S).group(1)
+    monkeypatch.chdir(tmp_path)
+    (tmp_path / "clientes.csv").write_text(csv_, encoding="utf-8")
+    exec(compile(receita, "README.md", "exec"), {})
+    assert capsys.readouterr().out == impresso
+    # What it says, by hand: the one row whose number is invalid.
+    assert "Cid" in impresso and "Ana" not in impresso and "Dri" not in impresso
 
 
 # ---- References and memory ----

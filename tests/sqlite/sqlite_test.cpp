@@ -286,6 +286,51 @@ TEST_F(Extensao, TakesKindsByName) {
   }
 }
 
+// repoe_zeros(tipo, x): a number stored as a number as the text of its
+// digits, its zeros put back up to the kind's width; anything else as it
+// was, of its own class (quote() shows which), scientific notation too.
+TEST_F(Extensao, MendsLostZeros) {
+  struct Caso {
+    int line;
+    const char *sql;
+    const char *texto;  // null: NULL
+    const char *erro;
+  };
+  const Caso casos[] = {
+      {__LINE__, "SELECT quote(repoe_zeros('cpf', '191'))", "'00000000191'", ""},
+      {__LINE__, "SELECT quote(repoe_zeros('CPF', '1234567890,0'))", "'01234567890'", ""},
+      {__LINE__, "SELECT quote(repoe_zeros('cpf', ' 1234567890.00 '))", "'01234567890'", ""},
+      {__LINE__, "SELECT quote(repoe_zeros('cnpj', '191'))", "'00000000000191'", ""},
+      {__LINE__, "SELECT quote(repoe_zeros('cpf', '12345678909'))", "'12345678909'", ""},
+      {__LINE__, "SELECT quote(repoe_zeros('cpf', '123.456.789-09'))", "'123.456.789-09'", ""},
+      {__LINE__, "SELECT quote(repoe_zeros('cpf', '1,12223E+13'))", "'1,12223E+13'", ""},
+      {__LINE__, "SELECT quote(repoe_zeros('cpf', '191.5'))", "'191.5'", ""},
+      {__LINE__, "SELECT quote(repoe_zeros('cpf', '123456789012'))", "'123456789012'", ""},
+      {__LINE__, "SELECT quote(repoe_zeros('cpf', ''))", "''", ""},
+      {__LINE__, "SELECT quote(repoe_zeros('cpf', 191))", "'00000000191'", ""},
+      {__LINE__, "SELECT quote(repoe_zeros('cnpj', 11222333000181))", "'11222333000181'", ""},
+      {__LINE__, "SELECT quote(repoe_zeros('cpf', 191.0))", "'00000000191'", ""},
+      {__LINE__, "SELECT quote(repoe_zeros('cpf', 1.5))", "1.5", ""},
+      {__LINE__, "SELECT quote(repoe_zeros('cpf', 1e300))", "1.0e+300", ""},
+      {__LINE__, "SELECT quote(repoe_zeros('cpf', -5))", "-5", ""},
+      {__LINE__, "SELECT quote(repoe_zeros('cpf', x'313931'))", "X'313931'", ""},
+      {__LINE__, "SELECT confere_digitos(repoe_zeros('cpf', '1234567890,0'))", "1", ""},
+      {__LINE__, "SELECT repoe_zeros(NULL, '191')", nullptr, ""},
+      {__LINE__, "SELECT repoe_zeros('cpf', NULL)", nullptr, ""},
+      {__LINE__, "SELECT repoe_zeros('rg', '191')", nullptr,
+       "repoe_zeros(): tipo de documento desconhecido: 'rg'; os tipos sao cpf, cnpj"},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.sql);
+    const Resposta r = consulta(c.sql);
+    EXPECT_EQ(r.erro, c.erro);
+    if (c.texto == nullptr)
+      EXPECT_FALSE(r.texto.has_value()) << *r.texto;
+    else
+      EXPECT_EQ(r.texto.value_or("(NULL)"), c.texto);
+  }
+}
+
 // Texts of any length, up to their end.
 TEST_F(Extensao, ReadsLongTexts) {
   const std::string longo =
@@ -321,7 +366,8 @@ TEST_F(Extensao, JudgesTextsAroundTheBlocksLength) {
 TEST_F(Extensao, StandsInTheSchema) {
   ASSERT_EQ(executa("PRAGMA trusted_schema = OFF;"
                     "CREATE TABLE pessoas (cpf TEXT CHECK (confere_digitos(cpf)),"
-                    "                      regiao TEXT AS (regiao_cpf(cpf)));"
+                    "                      regiao TEXT AS (regiao_cpf(cpf)),"
+                    "                      reposto TEXT AS (repoe_zeros('cpf', cpf)));"
                     "CREATE INDEX pessoas_cpf ON pessoas (compacta_cpf(cpf));"
                     "CREATE INDEX pessoas_doc ON pessoas (compacta_documento('cpf', cpf))"
                     " WHERE confere_documento('cpf', cpf);"

@@ -29,10 +29,24 @@ SELECT confere_documento('cpf', '191') AS texto, confere_documento('cpf', 191) A
        formata_documento('cnpj', 1750767000109) AS formatado;
 SELECT 12345678909::bigint::cpf AS cpf, 191::bigint::cpf AS cpf_zeros, 191::bigint::cnpj AS cnpj_zeros;
 
+-- A text that lost its leading zeros, mended: a number stored as a number
+-- padded to the kind's width; any other text as it came, scientific
+-- notation too; then valid. NULL gives NULL.
+SELECT n, repoe_zeros('cpf', n) AS cpf, repoe_zeros('CNPJ', n) AS cnpj
+  FROM (VALUES ('191'), ('1234567890,0'), (' 1234567890.00 '), ('123.456.789-09'),
+               ('1,12223E+13'), ('191.5'), ('123456789012'), ('')) AS v(n);
+CREATE TABLE importada (nome text, cpf text);
+INSERT INTO importada VALUES ('Ana', '191'), ('Bia', '123.456.789-09'), ('Cid', '1234567890');
+UPDATE importada SET cpf = repoe_zeros('cpf', cpf);
+SELECT nome, cpf, confere_documento('cpf', cpf) FROM importada ORDER BY nome;
+DROP TABLE importada;
+SELECT repoe_zeros(NULL, '191') AS a, repoe_zeros('cpf', NULL) AS b;
+
 -- Refusals: a kind the library does not know (SQLSTATE 22023, the kinds'
 -- names in the hint), a negative number, a number that is no integer.
 \set VERBOSITY default
 SELECT confere_documento('rg', '1');
+SELECT repoe_zeros('pis', '191');
 SELECT gera_documento('cp', 1);
 SELECT diagnostica_documento('cpf', -5);
 SELECT gera_documento('cpf', -1);
@@ -59,5 +73,5 @@ SELECT p.proname, pg_get_function_identity_arguments(p.oid) AS argumentos, p.pro
   FROM pg_proc p
  WHERE p.proname IN ('documentos', 'confere_documento', 'diagnostica_documento',
                      'compacta_documento', 'formata_documento', 'calcula_digitos_documento',
-                     'gera_documento')
+                     'gera_documento', 'repoe_zeros')
  ORDER BY 1, 2;
