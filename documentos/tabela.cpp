@@ -52,8 +52,10 @@ constexpr bool coerente(const ficha_documento &f) {
          f.largura >= f.tamanho;
 }
 constexpr bool todas_coerentes() {
-  // NOLINTNEXTLINE(readability-use-anyofallof): std::all_of is constexpr from C++20 only
+  // std::all_of is constexpr from C++20 only.
+  // NOLINTNEXTLINE(readability-use-anyofallof)
   for (const auto &f : fichas_documentos)
+    // cppcheck-suppress useStlAlgorithm
     if (!coerente(f)) return false;
   return true;
 }
