@@ -1,0 +1,15 @@
+#pragma once
+
+// The rules of the kinds that have no header of their own, each in its
+// file, named here for the table (tabela.cpp): a check, a diagnosis, the
+// check digits of a base and a generator, each as documento.h's generic
+// function of the kind says.
+
+namespace regras {
+
+int confere_pis(const char *texto);
+int diagnostica_pis(const char *texto);
+int calcula_digitos_pis(const char *base, char *digitos);
+int gera_pis(unsigned long semente, char *saida);
+
+}  // namespace regras

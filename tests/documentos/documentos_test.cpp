@@ -1,0 +1,179 @@
+// The kinds of the library's table beyond the CPF and the CNPJ, through
+// documento.h's generic functions: numbers worked by hand from each rule
+// (each says how), then what every row must do, driven by the table.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "confere_digitos/documento.h"
+#include "documentos_interno.h"
+#include "saida.h"
+
+namespace {
+
+struct Caso {
+  int line;
+  int tipo;
+  std::string texto;
+  int diagnostico;
+};
+
+// Each valid number with how its check digits come out of its rule.
+const Caso casos[] = {
+    // PIS: the ten weighted 3 2 9 8 7 6 5 4 3 2; 11 - (sum mod 11), 10 and
+    // 11 giving 0.
+    // 1234567891: 3+4+27+32+35+36+35+32+27+2 = 233, remainder 2 -> 9.
+    {__LINE__, CONFERE_PIS, "123.45678.91-9", CONFERE_VALIDO},
+    {__LINE__, CONFERE_PIS, "12345678919", CONFERE_VALIDO},
+    // 1000000000: 3, remainder 3 -> 8.
+    {__LINE__, CONFERE_PIS, "100.00000.00-8", CONFERE_VALIDO},
+    // 1701234567: 3+14+0+8+14+18+20+20+18+14 = 129, remainder 8 -> 3.
+    {__LINE__, CONFERE_PIS, "17012345673", CONFERE_VALIDO},
+    // 0110000000: 2+9 = 11, remainder 0 -> 11 -> 0.
+    {__LINE__, CONFERE_PIS, "011.00000.00-0", CONFERE_VALIDO},
+    {__LINE__, CONFERE_PIS, "011.00000.00-1", CONFERE_PRIMEIRO_DIGITO},
+    // 4000000000: 12, remainder 1 -> 10 -> 0.
+    {__LINE__, CONFERE_PIS, "400.00000.00-0", CONFERE_VALIDO},
+    {__LINE__, CONFERE_PIS, "400.00000.00-1", CONFERE_PRIMEIRO_DIGITO},
+    {__LINE__, CONFERE_PIS, "123.45678.91-8", CONFERE_PRIMEIRO_DIGITO},
+    {__LINE__, CONFERE_PIS, "1234567891", CONFERE_POUCOS_DIGITOS},
+    {__LINE__, CONFERE_PIS, "123456789190", CONFERE_MUITOS_DIGITOS},
+    {__LINE__, CONFERE_PIS, "000.00000.00-0", CONFERE_DIGITOS_IGUAIS},
+    {__LINE__, CONFERE_PIS, "", CONFERE_POUCOS_DIGITOS},
+};
+
+TEST(Documentos, JudgeNumbersWorkedByHand) {
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(testing::Message() << "line " << c.line << ": \"" << c.texto << '"');
+    EXPECT_EQ(diagnostica_documento(c.tipo, c.texto.c_str()), c.diagnostico);
+    EXPECT_EQ(confere_documento(c.tipo, c.texto.c_str()), c.diagnostico == CONFERE_VALIDO ? 1 : 0);
+    // Only reasons that the kind's row says it gives.
+    EXPECT_NE(ficha_do_documento(c.tipo)->motivos & (1U << static_cast<unsigned>(c.diagnostico)),
+              0U);
+    // A valid number is among the kinds tipos_validos gives.
+    int tipos[CONFERE_TIPOS];
+    const int n = tipos_validos(c.texto.c_str(), tipos, CONFERE_TIPOS);
+    EXPECT_EQ(std::count(tipos, tipos + n, c.tipo), c.diagnostico == CONFERE_VALIDO ? 1 : 0);
+  }
+}
+
+TEST(CalculaDigitosDocumento, GivesTheCheckDigitsOfABase) {
+  struct CasoBase {
+    int line;
+    int tipo;
+    const char *base;
+    int retorno;
+    const char *digitos;
+  };
+  const CasoBase casos_base[] = {
+      {__LINE__, CONFERE_PIS, "123.45678.91", 1, "9"},
+      {__LINE__, CONFERE_PIS, "4000000000", 1, "0"},
+      {__LINE__, CONFERE_PIS, "123456789", 0, ""},
+      {__LINE__, CONFERE_PIS, "12345678919", 0, ""},
+  };
+  for (const CasoBase &c : casos_base) {
+    SCOPED_TRACE(testing::Message() << "line " << c.line << ": \"" << c.base << '"');
+    Saida<CONFERE_SAIDA_DOCUMENTO> digitos;
+    EXPECT_EQ(calcula_digitos_documento(c.tipo, c.base, digitos.dados()), c.retorno);
+    confere_saida(digitos, c.digitos);
+  }
+}
+
+TEST(FormataDocumento, WritesEachKindInItsForm) {
+  struct CasoForma {
+    int line;
+    int tipo;
+    const char *texto;
+    const char *compacto;  // empty: not the kind's count
+    const char *formatado;
+  };
+  const CasoForma casos_forma[] = {
+      {__LINE__, CONFERE_PIS, "12345678919", "12345678919", "123.45678.91-9"},
+      {__LINE__, CONFERE_PIS, "1234567891", "", ""},
+  };
+  for (const CasoForma &c : casos_forma) {
+    SCOPED_TRACE(testing::Message() << "line " << c.line << ": \"" << c.texto << '"');
+    const int escreve = c.compacto[0] != '\0' ? 1 : 0;
+    Saida<CONFERE_SAIDA_DOCUMENTO> compacto;
+    EXPECT_EQ(compacta_documento(c.tipo, c.texto, compacto.dados()), escreve);
+    confere_saida(compacto, c.compacto);
+    Saida<CONFERE_SAIDA_DOCUMENTO> formatado;
+    EXPECT_EQ(formata_documento(c.tipo, c.texto, formatado.dados()), escreve);
+    confere_saida(formatado, c.formatado);
+  }
+}
+
+// The same seed gives the same number everywhere.
+TEST(GeraDocumento, GivesTheSameNumberForASeedEverywhere) {
+  struct CasoGera {
+    int line;
+    int tipo;
+    unsigned long semente;
+    const char *numero;
+  };
+  const CasoGera casos_gera[] = {
+      {__LINE__, CONFERE_PIS, 0, "55898073437"},
+      {__LINE__, CONFERE_PIS, 1, "56422765541"},
+      {__LINE__, CONFERE_PIS, 4294967295UL, "04614760570"},
+  };
+  for (const CasoGera &c : casos_gera) {
+    SCOPED_TRACE(testing::Message() << "line " << c.line);
+    Saida<CONFERE_SAIDA_DOCUMENTO> numero;
+    EXPECT_EQ(gera_documento(c.tipo, c.semente, numero.dados()), 1);
+    confere_saida(numero, c.numero);
+  }
+}
+
+// Where a kind's check digits stand among its characters: after its base,
+// but the processo's, which stand after its first seven.
+int onde_os_digitos(int tipo) {
+  return tipo == CONFERE_PROCESSO ? 7 : ficha_do_documento(tipo)->tamanho_base;
+}
+
+// What every row must do, for the rows there are: numbers generated from
+// seeds valid and different; written bare and in the kind's form and read
+// back the same; their base's check digits those they have; and a number of
+// one character repeated refused.
+TEST(TodosOsTipos, KeepTheirRowsPromises) {
+  for (int t = 1; nome_do_documento(t) != nullptr; ++t) {
+    const ficha_documento &f = *ficha_do_documento(t);
+    SCOPED_TRACE(f.nome);
+    EXPECT_EQ(documento_chamado(f.nome), t);
+    std::set<std::string> gerados;
+    for (unsigned long semente = 0; semente < 3000; ++semente) {
+      char numero[CONFERE_SAIDA_DOCUMENTO];
+      ASSERT_EQ(gera_documento(t, semente, numero), 1);
+      ASSERT_EQ(std::strlen(numero), static_cast<std::size_t>(f.tamanho)) << numero;
+      ASSERT_EQ(diagnostica_documento(t, numero), CONFERE_VALIDO) << semente << ": " << numero;
+      gerados.insert(numero);
+      char forma[CONFERE_SAIDA_DOCUMENTO];
+      char de_volta[CONFERE_SAIDA_DOCUMENTO];
+      ASSERT_EQ(formata_documento(t, numero, forma), 1);
+      ASSERT_EQ(compacta_documento(t, forma, de_volta), 1);
+      EXPECT_STREQ(de_volta, numero);
+      EXPECT_EQ(diagnostica_documento(t, forma), CONFERE_VALIDO) << forma;
+      const std::string n(numero);
+      const int onde = onde_os_digitos(t);
+      const int quantos = f.tamanho - f.tamanho_base;
+      const std::string base = n.substr(0, static_cast<std::size_t>(onde)) +
+                               n.substr(static_cast<std::size_t>(onde + quantos));
+      char digitos[CONFERE_SAIDA_DOCUMENTO];
+      ASSERT_EQ(calcula_digitos_documento(t, base.c_str(), digitos), 1) << base;
+      EXPECT_EQ(digitos,
+                n.substr(static_cast<std::size_t>(onde), static_cast<std::size_t>(quantos)));
+    }
+    EXPECT_EQ(gerados.size(), 3000U) << "two seeds, one number";
+    const std::string simbolos = f.alfanumerico != 0 ? "0123456789ABCZ" : "0123456789";
+    for (const char c : simbolos) {
+      const std::string iguais(static_cast<std::size_t>(f.tamanho), c);
+      EXPECT_EQ(diagnostica_documento(t, iguais.c_str()), CONFERE_DIGITOS_IGUAIS) << iguais;
+    }
+  }
+}
+
+}  // namespace
