@@ -12,4 +12,9 @@ int diagnostica_pis(const char *texto);
 int calcula_digitos_pis(const char *base, char *digitos);
 int gera_pis(unsigned long semente, char *saida);
 
+int confere_titulo(const char *texto);
+int diagnostica_titulo(const char *texto);
+int calcula_digitos_titulo(const char *base, char *digitos);
+int gera_titulo(unsigned long semente, char *saida);
+
 }  // namespace regras

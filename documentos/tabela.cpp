@@ -33,6 +33,9 @@ constexpr ficha_documento fichas[CONFERE_TIPOS] = {
      calcula_digitos_cnpj, gera_cnpj_numerico, 0},
     {"pis", "PIS", 0, 11, 10, 11, "###.#####.##-#", motivos_de_um, regras::confere_pis,
      regras::diagnostica_pis, regras::calcula_digitos_pis, regras::gera_pis, 0},
+    {"titulo", "titulo de eleitor", 0, 12, 10, 12, "#### #### ## ##",
+     motivos_comuns | motivo(CONFERE_ESTADO_INVALIDO), regras::confere_titulo,
+     regras::diagnostica_titulo, regras::calcula_digitos_titulo, regras::gera_titulo, 0},
 };
 
 }  // namespace

@@ -45,6 +45,39 @@ const Caso casos[] = {
     {__LINE__, CONFERE_PIS, "123456789190", CONFERE_MUITOS_DIGITOS},
     {__LINE__, CONFERE_PIS, "000.00000.00-0", CONFERE_DIGITOS_IGUAIS},
     {__LINE__, CONFERE_PIS, "", CONFERE_POUCOS_DIGITOS},
+
+    // Titulo: the sequence weighted 2 to 9, then the state's two digits and
+    // the first check digit weighted 7 8 9, each modulo 11, 10 giving 0; for
+    // the states 01 (SP) and 02 (MG) a remainder of 0 gives 1.
+    // 00435687 09 (SC): 16+15+30+42+64+63 = 230, remainder 10 -> 0; then
+    // 0+72+0 = 72, remainder 6 -> 6. A worked example published with the
+    // state table (OBMEP's clubs of mathematics).
+    {__LINE__, CONFERE_TITULO, "0043 5687 09 06", CONFERE_VALIDO},
+    {__LINE__, CONFERE_TITULO, "004356870906", CONFERE_VALIDO},
+    // 10238501 06 (PR): 2+0+8+15+48+35+0+9 = 117, remainder 7 -> 7; then
+    // 0+48+63 = 111, remainder 1 -> 1 (the same page's second example).
+    {__LINE__, CONFERE_TITULO, "1023 8501 06 71", CONFERE_VALIDO},
+    // The same sequence in 03 (RJ): 0+24+63 = 87, remainder 10 -> 0.
+    {__LINE__, CONFERE_TITULO, "1023 8501 03 70", CONFERE_VALIDO},
+    // 11111111: 44, remainder 0: 0 in 03 (RJ), 1 in 01 (SP) and 02 (MG).
+    {__LINE__, CONFERE_TITULO, "1111 1111 03 02", CONFERE_VALIDO},  // 0+24+0 = 24 -> 2
+    {__LINE__, CONFERE_TITULO, "1111 1111 01 16", CONFERE_VALIDO},  // 0+8+9 = 17 -> 6
+    {__LINE__, CONFERE_TITULO, "1111 1111 02 13", CONFERE_VALIDO},  // 0+16+9 = 25 -> 3
+    {__LINE__, CONFERE_TITULO, "1111 1111 01 06", CONFERE_PRIMEIRO_DIGITO},
+    // 00000012 01 (SP): 8+18 = 26 -> 4; then 0+8+36 = 44, remainder 0 -> 1.
+    {__LINE__, CONFERE_TITULO, "0000 0012 01 41", CONFERE_VALIDO},
+    {__LINE__, CONFERE_TITULO, "0000 0012 01 40", CONFERE_SEGUNDO_DIGITO},
+    // 12345678 28 (abroad): 240 -> 9; 14+64+81 = 159, remainder 5 -> 5.
+    {__LINE__, CONFERE_TITULO, "1234 5678 28 95", CONFERE_VALIDO},
+    {__LINE__, CONFERE_TITULO, "0043 5687 09 16", CONFERE_PRIMEIRO_DIGITO},
+    {__LINE__, CONFERE_TITULO, "0043 5687 09 07", CONFERE_SEGUNDO_DIGITO},
+    // A state outside 01 to 28, whatever the digits.
+    {__LINE__, CONFERE_TITULO, "0043 5687 00 06", CONFERE_ESTADO_INVALIDO},
+    {__LINE__, CONFERE_TITULO, "0043 5687 29 06", CONFERE_ESTADO_INVALIDO},
+    {__LINE__, CONFERE_TITULO, "0043 5687 99 99", CONFERE_ESTADO_INVALIDO},
+    {__LINE__, CONFERE_TITULO, "0043 5687 09 0", CONFERE_POUCOS_DIGITOS},
+    {__LINE__, CONFERE_TITULO, "0043 5687 09 066", CONFERE_MUITOS_DIGITOS},
+    {__LINE__, CONFERE_TITULO, "1111 1111 11 11", CONFERE_DIGITOS_IGUAIS},
 };
 
 TEST(Documentos, JudgeNumbersWorkedByHand) {
@@ -75,6 +108,10 @@ TEST(CalculaDigitosDocumento, GivesTheCheckDigitsOfABase) {
       {__LINE__, CONFERE_PIS, "4000000000", 1, "0"},
       {__LINE__, CONFERE_PIS, "123456789", 0, ""},
       {__LINE__, CONFERE_PIS, "12345678919", 0, ""},
+      {__LINE__, CONFERE_TITULO, "0043 5687 09", 1, "06"},
+      {__LINE__, CONFERE_TITULO, "0000 0012 01", 1, "41"},
+      {__LINE__, CONFERE_TITULO, "0043 5687 29", 0, ""},  // no such state
+      {__LINE__, CONFERE_TITULO, "0043 5687 0", 0, ""},
   };
   for (const CasoBase &c : casos_base) {
     SCOPED_TRACE(testing::Message() << "line " << c.line << ": \"" << c.base << '"');
@@ -95,6 +132,7 @@ TEST(FormataDocumento, WritesEachKindInItsForm) {
   const CasoForma casos_forma[] = {
       {__LINE__, CONFERE_PIS, "12345678919", "12345678919", "123.45678.91-9"},
       {__LINE__, CONFERE_PIS, "1234567891", "", ""},
+      {__LINE__, CONFERE_TITULO, "004356870906", "004356870906", "0043 5687 09 06"},
   };
   for (const CasoForma &c : casos_forma) {
     SCOPED_TRACE(testing::Message() << "line " << c.line << ": \"" << c.texto << '"');
@@ -120,6 +158,9 @@ TEST(GeraDocumento, GivesTheSameNumberForASeedEverywhere) {
       {__LINE__, CONFERE_PIS, 0, "55898073437"},
       {__LINE__, CONFERE_PIS, 1, "56422765541"},
       {__LINE__, CONFERE_PIS, 4294967295UL, "04614760570"},
+      {__LINE__, CONFERE_TITULO, 0, "281995991503"},
+      {__LINE__, CONFERE_TITULO, 1, "104327452763"},
+      {__LINE__, CONFERE_TITULO, 4294967295UL, "232142312097"},
   };
   for (const CasoGera &c : casos_gera) {
     SCOPED_TRACE(testing::Message() << "line " << c.line);
