@@ -17,4 +17,9 @@ int diagnostica_titulo(const char *texto);
 int calcula_digitos_titulo(const char *base, char *digitos);
 int gera_titulo(unsigned long semente, char *saida);
 
+int confere_cnh(const char *texto);
+int diagnostica_cnh(const char *texto);
+int calcula_digitos_cnh(const char *base, char *digitos);
+int gera_cnh(unsigned long semente, char *saida);
+
 }  // namespace regras

@@ -36,6 +36,8 @@ constexpr ficha_documento fichas[CONFERE_TIPOS] = {
     {"titulo", "titulo de eleitor", 0, 12, 10, 12, "#### #### ## ##",
      motivos_comuns | motivo(CONFERE_ESTADO_INVALIDO), regras::confere_titulo,
      regras::diagnostica_titulo, regras::calcula_digitos_titulo, regras::gera_titulo, 0},
+    {"cnh", "CNH", 0, 11, 9, 11, "###########", motivos_comuns, regras::confere_cnh,
+     regras::diagnostica_cnh, regras::calcula_digitos_cnh, regras::gera_cnh, 0},
 };
 
 }  // namespace

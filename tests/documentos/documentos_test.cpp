@@ -78,6 +78,31 @@ const Caso casos[] = {
     {__LINE__, CONFERE_TITULO, "0043 5687 09 0", CONFERE_POUCOS_DIGITOS},
     {__LINE__, CONFERE_TITULO, "0043 5687 09 066", CONFERE_MUITOS_DIGITOS},
     {__LINE__, CONFERE_TITULO, "1111 1111 11 11", CONFERE_DIGITOS_IGUAIS},
+
+    // CNH: the nine weighted 9 to 1, modulo 11, 10 giving 0; the nine
+    // weighted 1 to 9, modulo 11, less 2 (modulo 11) when the first
+    // remainder was 10, 10 giving 0. Worked by hand; no number is published
+    // by the transit authorities.
+    // 123456789: 165, remainder 0 -> 0; 285, remainder 10 -> 0.
+    {__LINE__, CONFERE_CNH, "12345678900", CONFERE_VALIDO},
+    // 100000000: 9 -> 9; 1 -> 1.
+    {__LINE__, CONFERE_CNH, "10000000091", CONFERE_VALIDO},
+    // 000269246: 12+30+36+6+8+6 = 98, remainder 10 -> 0; 192,
+    // remainder 5, less 2 -> 3.
+    {__LINE__, CONFERE_CNH, "00026924603", CONFERE_VALIDO},
+    {__LINE__, CONFERE_CNH, "00026924605", CONFERE_SEGUNDO_DIGITO},  // not lowered
+    // 987654321: 285, remainder 10 -> 0; 165, remainder 0, less 2 -> 9.
+    {__LINE__, CONFERE_CNH, "98765432109", CONFERE_VALIDO},
+    // 001948074: 131, remainder 10 -> 0; 199, remainder 1, less 2 -> 10 -> 0.
+    {__LINE__, CONFERE_CNH, "00194807400", CONFERE_VALIDO},
+    // 000578087: 120, remainder 10 -> 0; 230, remainder 10, less 2 -> 8.
+    {__LINE__, CONFERE_CNH, "00057808708", CONFERE_VALIDO},
+    {__LINE__, CONFERE_CNH, "00057808700", CONFERE_SEGUNDO_DIGITO},
+    {__LINE__, CONFERE_CNH, "12345678910", CONFERE_PRIMEIRO_DIGITO},
+    {__LINE__, CONFERE_CNH, "12345678901", CONFERE_SEGUNDO_DIGITO},
+    {__LINE__, CONFERE_CNH, "1234567890", CONFERE_POUCOS_DIGITOS},
+    {__LINE__, CONFERE_CNH, "123456789000", CONFERE_MUITOS_DIGITOS},
+    {__LINE__, CONFERE_CNH, "00000000000", CONFERE_DIGITOS_IGUAIS},
 };
 
 TEST(Documentos, JudgeNumbersWorkedByHand) {
@@ -112,6 +137,8 @@ TEST(CalculaDigitosDocumento, GivesTheCheckDigitsOfABase) {
       {__LINE__, CONFERE_TITULO, "0000 0012 01", 1, "41"},
       {__LINE__, CONFERE_TITULO, "0043 5687 29", 0, ""},  // no such state
       {__LINE__, CONFERE_TITULO, "0043 5687 0", 0, ""},
+      {__LINE__, CONFERE_CNH, "987654321", 1, "09"},
+      {__LINE__, CONFERE_CNH, "12345678", 0, ""},
   };
   for (const CasoBase &c : casos_base) {
     SCOPED_TRACE(testing::Message() << "line " << c.line << ": \"" << c.base << '"');
@@ -133,6 +160,7 @@ TEST(FormataDocumento, WritesEachKindInItsForm) {
       {__LINE__, CONFERE_PIS, "12345678919", "12345678919", "123.45678.91-9"},
       {__LINE__, CONFERE_PIS, "1234567891", "", ""},
       {__LINE__, CONFERE_TITULO, "004356870906", "004356870906", "0043 5687 09 06"},
+      {__LINE__, CONFERE_CNH, "987.654.321-09", "98765432109", "98765432109"},
   };
   for (const CasoForma &c : casos_forma) {
     SCOPED_TRACE(testing::Message() << "line " << c.line << ": \"" << c.texto << '"');
@@ -161,6 +189,9 @@ TEST(GeraDocumento, GivesTheSameNumberForASeedEverywhere) {
       {__LINE__, CONFERE_TITULO, 0, "281995991503"},
       {__LINE__, CONFERE_TITULO, 1, "104327452763"},
       {__LINE__, CONFERE_TITULO, 4294967295UL, "232142312097"},
+      {__LINE__, CONFERE_CNH, 0, "16082388242"},
+      {__LINE__, CONFERE_CNH, 1, "26168768688"},
+      {__LINE__, CONFERE_CNH, 4294967295UL, "30649868949"},
   };
   for (const CasoGera &c : casos_gera) {
     SCOPED_TRACE(testing::Message() << "line " << c.line);
