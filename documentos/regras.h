@@ -22,4 +22,24 @@ int diagnostica_cnh(const char *texto);
 int calcula_digitos_cnh(const char *base, char *digitos);
 int gera_cnh(unsigned long semente, char *saida);
 
+int confere_cns(const char *texto);
+int diagnostica_cns(const char *texto);
+int calcula_digitos_cns(const char *base, char *digitos);
+int gera_cns(unsigned long semente, char *saida);
+
+int confere_renavam(const char *texto);
+int diagnostica_renavam(const char *texto);
+int calcula_digitos_renavam(const char *base, char *digitos);
+int gera_renavam(unsigned long semente, char *saida);
+
+int confere_processo(const char *texto);
+int diagnostica_processo(const char *texto);
+int calcula_digitos_processo(const char *base, char *digitos);
+int gera_processo(unsigned long semente, char *saida);
+
+int confere_chave_acesso(const char *texto);
+int diagnostica_chave_acesso(const char *texto);
+int calcula_digitos_chave_acesso(const char *base, char *digitos);
+int gera_chave_acesso(unsigned long semente, char *saida);
+
 }  // namespace regras

@@ -38,6 +38,20 @@ constexpr ficha_documento fichas[CONFERE_TIPOS] = {
      regras::diagnostica_titulo, regras::calcula_digitos_titulo, regras::gera_titulo, 0},
     {"cnh", "CNH", 0, 11, 9, 11, "###########", motivos_comuns, regras::confere_cnh,
      regras::diagnostica_cnh, regras::calcula_digitos_cnh, regras::gera_cnh, 0},
+    {"cns", "CNS", 0, 15, 14, 15, "### #### #### ####",
+     motivos_de_um | motivo(CONFERE_INICIO_INVALIDO), regras::confere_cns, regras::diagnostica_cns,
+     regras::calcula_digitos_cns, regras::gera_cns, 0},
+    // Read from nine digits too, the older numbers'.
+    {"renavam", "RENAVAM", 0, 11, 10, 11, "###########", motivos_de_um, regras::confere_renavam,
+     regras::diagnostica_renavam, regras::calcula_digitos_renavam, regras::gera_renavam, 9},
+    {"processo", "processo", 0, 20, 18, 20, "#######-##.####.#.##.####", motivos_comuns,
+     regras::confere_processo, regras::diagnostica_processo, regras::calcula_digitos_processo,
+     regras::gera_processo, 0},
+    {"chave_acesso", "chave de acesso", 1, 44, 43, 44,
+     "#### #### #### #### #### #### #### #### #### #### ####",
+     motivos_de_um | motivo(CONFERE_LETRA_NO_VERIFICADOR) | motivo(CONFERE_LETRA_FORA_DO_LUGAR),
+     regras::confere_chave_acesso, regras::diagnostica_chave_acesso,
+     regras::calcula_digitos_chave_acesso, regras::gera_chave_acesso, 0},
 };
 
 }  // namespace

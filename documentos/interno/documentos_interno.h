@@ -67,8 +67,8 @@ static inline CONFERE_CONSTEXPR unsigned char caractere_alfanumerico(unsigned ch
 
 /* How many kinds there are (confere_tipo's constants run from 1 to this),
    and the most characters a number of any of them has. */
-#define CONFERE_TIPOS 5
-#define CONFERE_TAMANHO_MAXIMO 14
+#define CONFERE_TIPOS 9
+#define CONFERE_TAMANHO_MAXIMO 44
 
 struct ficha_documento {
   const char *nome;  /* as users write it, lowercase: "cpf" */
