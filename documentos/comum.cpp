@@ -32,12 +32,12 @@ int contados_e_diferentes(const char *texto, bool alfanumerico, int *valores, in
   const int n = junta_valores(ou_vazio(texto), alfanumerico, valores, tamanho);
   if (n < minimo) return CONFERE_POUCOS_DIGITOS;
   if (n > tamanho) return CONFERE_MUITOS_DIGITOS;
-  // The repetition as typed: 000000000 of nine is no number either.
-  if (todos_iguais(valores, n)) return CONFERE_DIGITOS_IGUAIS;
   const int zeros = tamanho - n;
   for (int k = n - 1; k >= 0; --k) valores[k + zeros] = valores[k];
   for (int k = 0; k < zeros; ++k) valores[k] = 0;
-  return CONFERE_VALIDO;
+  // The repetition of the number it is read as, so that its bare form is
+  // judged as it is: 111111111 is 00111111111, refused by its digit.
+  return todos_iguais(valores, tamanho) ? CONFERE_DIGITOS_IGUAIS : CONFERE_VALIDO;
 }
 
 int soma_ponderada(const int *valores, const int *pesos, int n) {

@@ -58,8 +58,9 @@ std::uint64_t feistel(std::uint64_t x, int meio, Mistura &&mistura) {
 
 // The count's and the repetition's reasons, the first the kinds give:
 // CONFERE_VALIDO when `texto` holds from `minimo` to `tamanho` characters
-// (digits, or with `alfanumerico` letters too), not all the same; their
-// values then fill `valores`, zeros put before them up to `tamanho`.
+// (digits, or with `alfanumerico` letters too); their values then fill
+// `valores`, zeros put before them up to `tamanho`, and are not all the
+// same.
 //   "123.45678.91-9", 11 of 11 -> CONFERE_VALIDO: 1,2,3,4,5,6,7,8,9,1,9
 //   "639884962", 9 to 11       -> CONFERE_VALIDO: 0,0,6,3,9,8,8,4,9,6,2
 //   "1111111111", 11 of 11     -> CONFERE_POUCOS_DIGITOS (ten)

@@ -153,9 +153,10 @@ const Caso casos[] = {
     {__LINE__, CONFERE_RENAVAM, "00000000401", CONFERE_PRIMEIRO_DIGITO},
     {__LINE__, CONFERE_RENAVAM, "63988496", CONFERE_POUCOS_DIGITOS},
     {__LINE__, CONFERE_RENAVAM, "006398849620", CONFERE_MUITOS_DIGITOS},
-    // The repetition as typed: nine ones are refused, though 00111111111
-    // is no repetition.
-    {__LINE__, CONFERE_RENAVAM, "111111111", CONFERE_DIGITOS_IGUAIS},
+    // The repetition of the number as read: nine ones are 00111111111,
+    // 44 x 1 = 44, remainder 0 -> 0; nine zeros are eleven.
+    {__LINE__, CONFERE_RENAVAM, "111111111", CONFERE_PRIMEIRO_DIGITO},
+    {__LINE__, CONFERE_RENAVAM, "000000000", CONFERE_DIGITOS_IGUAIS},
     {__LINE__, CONFERE_RENAVAM, "00000000000", CONFERE_DIGITOS_IGUAIS},
 
     // Processo: ISO 7064 MOD 97-10 over the eighteen others in order,
