@@ -117,12 +117,12 @@ int tipo_documento(const char *texto);
 /* Every kind that `texto` is a valid number of, in the order of the
    table: the first `maximo` of them go to `tipos` (which may be a null
    pointer when maximo is 0). Returns how many kinds there are, which may
-   be more than maximo; CONFERE_TIPOS... an array of 16 holds every kind
-   now and to come. Eleven digits may be a valid CPF, PIS, CNH and RENAVAM
-   at once.
-     tipos_validos("123.456.789-09", t, 16) == 2, t = {CONFERE_CPF, CONFERE_CNH}
-     tipos_validos("123.45678.91-9", t, 16) == 1, t = {CONFERE_PIS}
-     tipos_validos("123.456.789-00", t, 16) == 0 */
+   be more than maximo, as snprintf does. Eleven digits may be a valid CPF,
+   PIS, CNH and RENAVAM at once.
+     tipos_validos("47133146177", t, 16) == 4,
+       t = {CONFERE_CPF, CONFERE_PIS, CONFERE_CNH, CONFERE_RENAVAM}
+     tipos_validos("123.456.789-09", t, 16) == 1, t = {CONFERE_CPF}
+     tipos_validos("123.456.789-01", t, 16) == 0 */
 int tipos_validos(const char *texto, int *tipos, int maximo);
 
 /* ---- Numbers that lost their leading zeros
