@@ -1,7 +1,7 @@
 // The access key of the electronic invoices (NF-e, NFC-e) and transport
 // documents (CT-e, MDF-e): forty-four characters, the state's code (2),
-// the year and month (4), the issuer's CNPJ (14), the model (2), the
-// series (3), the number (9), the kind of issue (1), a code (8), and one
+// the year and month (4), the emitter's CNPJ (14), the model (2), the
+// series (3), the number (9), the form of emission (1), a code (8), and one
 // check digit. The CNPJ's first twelve may be letters, as the CNPJ's are;
 // every other character is a digit.
 
@@ -85,7 +85,7 @@ int calcula_digitos_chave_acesso(const char *base, char *digitos) {
 // The seed, 32 bits of it, permuted, is the number and the code's last
 // digit, so that different seeds give different keys; the other parts
 // come from a hash of it: the state, the year and month (January 2006 to
-// December 2026), the issuer (a CNPJ of gera_cnpj's, with letters from
+// December 2026), the emitter (a CNPJ of gera_cnpj's, with letters from
 // July 2026 on, when they began), the model, the series and the code.
 int gera_chave_acesso(unsigned long semente, char *saida) {
   caminha(semente, 1ULL << 32, 16, mistura_chave, [&](std::uint64_t p) {
@@ -108,7 +108,7 @@ int gera_chave_acesso(unsigned long semente, char *saida) {
     poe(chave + 22, 3, h % 1000);
     h /= 1000;
     poe(chave + 25, 9, p / 10);
-    chave[34] = 1;  // the normal issue
+    chave[34] = 1;  // the normal emission
     poe(chave + 35, 7, mistura_chave(p, 2) % 10000000ULL);
     chave[42] = static_cast<int>(p % 10);
     chave[base_chave] = digito_chave(chave);

@@ -1,5 +1,5 @@
 // The titulo de eleitor: twelve digits, eight of the sequence, two of the
-// state that issued it (the electoral courts' table, 01 to 28), then two
+// state that gave it (the electoral courts' table, 01 to 28), then two
 // check digits: the first of the sequence, the second of the state and the
 // first.
 

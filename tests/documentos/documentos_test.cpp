@@ -193,7 +193,7 @@ const Caso casos[] = {
     // Another published example: 489, remainder 5 -> 6.
     {__LINE__, CONFERE_CHAVE_ACESSO, "43171207364617000135550000000120141000120146",
      CONFERE_VALIDO},
-    // An issuer of letters (12.ABC.345/01DE-35) in July 2026: 843,
+    // An emitter of letters (12.ABC.345/01DE-35) in July 2026: 843,
     // remainder 7 -> 4; lowercase read as uppercase.
     {__LINE__, CONFERE_CHAVE_ACESSO, "35260712ABC34501DE355500100000000111234567 84",
      CONFERE_VALIDO},

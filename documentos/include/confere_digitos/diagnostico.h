@@ -29,7 +29,7 @@ enum confere_diagnostico {
   CONFERE_INICIO_INVALIDO = 9,      /* a first digit that no series of the
                                        kind has (the CNS's) */
   CONFERE_LETRA_FORA_DO_LUGAR = 10  /* a letter where none may be (an access
-                                       key's, outside the issuer's CNPJ) */
+                                       key's, outside the emitter's CNPJ) */
 };
 
 /* The word that names `diagnostico`, one of the constants above, as the
