@@ -55,3 +55,55 @@ std::uint64_t feistel(std::uint64_t x, int meio, Mistura &&mistura) {
   }
   return (esq << meio) | dir;
 }
+
+// The count's and the repetition's reasons, the first the kinds give:
+// CONFERE_VALIDO when `texto` holds from `minimo` to `tamanho` characters
+// (digits, or with `alfanumerico` letters too); their values then fill
+// `valores`, zeros put before them up to `tamanho`, and are not all the
+// same.
+//   "123.45678.91-9", 11 of 11 -> CONFERE_VALIDO: 1,2,3,4,5,6,7,8,9,1,9
+//   "639884962", 9 to 11       -> CONFERE_VALIDO: 0,0,6,3,9,8,8,4,9,6,2
+//   "1111111111", 11 of 11     -> CONFERE_POUCOS_DIGITOS (ten)
+int contados_e_diferentes(const char *texto, bool alfanumerico, int *valores, int minimo,
+                          int tamanho);
+
+// The `n` values weighted by `pesos`, summed.
+int soma_ponderada(const int *valores, const int *pesos, int n);
+
+// The base that `base` holds for a kind's check digits: exactly `n` digits
+// into `valores`, or `digitos` made the empty text and false.
+bool junta_base(const char *base, bool alfanumerico, int *valores, int n, char *digitos);
+
+// A generator's walk: the seed modulo the count of candidates, then through
+// a Feistel permutation of [0, 2^(2*meio)) (2^(2*meio) at least `quantos`)
+// until it is a candidate that `faz(candidato)` makes a number of (writing
+// it and answering true). Cycle walking keeps it a permutation of the
+// candidates, so that different seeds below `quantos` give different
+// candidates; neighbouring seeds give candidates far apart.
+template <typename Mistura, typename Faz>
+void caminha(std::uint64_t semente, std::uint64_t quantos, int meio, Mistura &&mistura, Faz &&faz) {
+  std::uint64_t x = semente % quantos;
+  do {
+    x = feistel(x, meio, mistura);
+  } while (x >= quantos || !faz(x));
+}
+
+// A multiply-xorshift mixing of one half with a key for each round: each
+// generator passes its own four keys and multiplier, so that its numbers
+// are its own and stay those it has always given.
+struct MisturaChaves {
+  std::uint64_t chaves[4];
+  std::uint64_t multiplicador;
+  std::uint64_t operator()(std::uint64_t dir, int ronda) const {
+    std::uint64_t f = (dir ^ chaves[ronda]) * multiplicador;
+    f ^= f >> 31;
+    f *= 0x94D049BB133111EBULL;
+    f ^= f >> 29;
+    return f;
+  }
+};
+
+// The `n` decimal digits of `valor` into `valores`, the last at n - 1.
+inline void digitos_de(std::uint64_t valor, int *valores, int n) {
+  for (int k = n - 1; k >= 0; --k, valor /= 10) valores[k] = static_cast<int>(valor % 10);
+}

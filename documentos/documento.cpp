@@ -27,12 +27,25 @@ bool nenhum(const ficha_documento *f, char *saida) {
   return f == nullptr;
 }
 
-// The kind's characters of `texto`, exactly as many as it has, into
-// `valores`; when they are not, `saida` is made the empty text.
+// The values of `n` characters of a kind that reads as few as `minimo`,
+// moved up to the end of its `tamanho` with zeros before them (none when n
+// is already tamanho).
+void poe_zeros_antes(int *valores, int n, int tamanho) {
+  const int zeros = tamanho - n;
+  for (int k = n - 1; k >= 0; --k) valores[k + zeros] = valores[k];
+  for (int k = 0; k < zeros; ++k) valores[k] = 0;
+}
+
+// The kind's characters of `texto`, as many as it has (or as few as it
+// reads, zeros put before them), into `valores`; when they are not,
+// `saida` is made the empty text.
 bool junta_exatos(const ficha_documento &f, const char *texto,
                   int (&valores)[CONFERE_TAMANHO_MAXIMO], char *saida) {
-  if (junta_valores(ou_vazio(texto), f.alfanumerico != 0, valores, f.tamanho) == f.tamanho)
+  const int n = junta_valores(ou_vazio(texto), f.alfanumerico != 0, valores, f.tamanho);
+  if (n >= minimo_do_documento(&f) && n <= f.tamanho) {
+    poe_zeros_antes(valores, n, f.tamanho);
     return true;
+  }
   saida[0] = '\0';
   return false;
 }
@@ -98,15 +111,27 @@ int tipo_documento(const char *texto) {
   return 0;
 }
 
+int tipos_validos(const char *texto, int *tipos, int maximo) {
+  int validos = 0;
+  for (int t = 1; t <= CONFERE_TIPOS; ++t) {
+    if (ficha_do_documento(t)->confere(texto) != 1) continue;
+    if (validos < maximo) tipos[validos] = t;
+    ++validos;
+  }
+  return validos;
+}
+
 int diagnostica_contados(int tipo, const char *primeiros, unsigned long long quantos) {
   const ficha_documento *const f = ficha_do_documento(tipo);
   if (f == nullptr) return -1;
+  if (quantos < static_cast<unsigned long long>(minimo_do_documento(f)))
+    return CONFERE_POUCOS_DIGITOS;
   const auto tamanho = static_cast<unsigned long long>(f->tamanho);
-  if (quantos < tamanho) return CONFERE_POUCOS_DIGITOS;
   if (quantos > tamanho) return CONFERE_MUITOS_DIGITOS;
+  // The kind's own diagnosis reads as few characters as it takes.
   char texto[CONFERE_TAMANHO_MAXIMO + 1];
-  std::memcpy(texto, primeiros, tamanho);
-  texto[tamanho] = '\0';
+  std::memcpy(texto, primeiros, quantos);
+  texto[quantos] = '\0';
   return f->diagnostica(texto);
 }
 

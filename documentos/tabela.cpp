@@ -6,17 +6,20 @@
 #include "confere_digitos/cnpj.h"
 #include "confere_digitos/cpf.h"
 #include "documentos_interno.h"
+#include "regras.h"
 
 namespace {
 
 constexpr unsigned motivo(int m) { return 1U << static_cast<unsigned>(m); }
 
-// What every kind can answer: the count, the repetition, the two check
-// digits, and a number that a spreadsheet wrote in scientific notation.
-constexpr unsigned motivos_comuns =
-    motivo(CONFERE_VALIDO) | motivo(CONFERE_POUCOS_DIGITOS) | motivo(CONFERE_MUITOS_DIGITOS) |
-    motivo(CONFERE_DIGITOS_IGUAIS) | motivo(CONFERE_PRIMEIRO_DIGITO) |
-    motivo(CONFERE_SEGUNDO_DIGITO) | motivo(CONFERE_NOTACAO_CIENTIFICA);
+// What every kind can answer: the count, the repetition, its first check
+// digit, and a number that a spreadsheet wrote in scientific notation; and
+// what a kind of two check digits can answer besides.
+constexpr unsigned motivos_de_um = motivo(CONFERE_VALIDO) | motivo(CONFERE_POUCOS_DIGITOS) |
+                                   motivo(CONFERE_MUITOS_DIGITOS) | motivo(CONFERE_DIGITOS_IGUAIS) |
+                                   motivo(CONFERE_PRIMEIRO_DIGITO) |
+                                   motivo(CONFERE_NOTACAO_CIENTIFICA);
+constexpr unsigned motivos_comuns = motivos_de_um | motivo(CONFERE_SEGUNDO_DIGITO);
 
 // The generators as the table calls them: one seed, one output.
 int gera_cpf_qualquer(unsigned long semente, char *saida) { return gera_cpf(semente, 0, saida); }
@@ -26,10 +29,31 @@ int gera_cnpj_numerico(unsigned long semente, char *saida) { return gera_cnpj(se
 
 extern constexpr ficha_documento fichas_documentos[CONFERE_TIPOS] = {
     {"cpf", "CPF", 0, 11, 9, 11, "###.###.###-##", motivos_comuns, confere_digitos, diagnostica_cpf,
-     calcula_digitos, gera_cpf_qualquer},
+     calcula_digitos, gera_cpf_qualquer, 0},
     {"cnpj", "CNPJ", 1, 14, 12, 14, "##.###.###/####-##",
      motivos_comuns | motivo(CONFERE_LETRA_NO_VERIFICADOR), confere_cnpj, diagnostica_cnpj,
-     calcula_digitos_cnpj, gera_cnpj_numerico},
+     calcula_digitos_cnpj, gera_cnpj_numerico, 0},
+    {"pis", "PIS", 0, 11, 10, 11, "###.#####.##-#", motivos_de_um, regras::confere_pis,
+     regras::diagnostica_pis, regras::calcula_digitos_pis, regras::gera_pis, 0},
+    {"titulo", "titulo de eleitor", 0, 12, 10, 12, "#### #### ## ##",
+     motivos_comuns | motivo(CONFERE_ESTADO_INVALIDO), regras::confere_titulo,
+     regras::diagnostica_titulo, regras::calcula_digitos_titulo, regras::gera_titulo, 0},
+    {"cnh", "CNH", 0, 11, 9, 11, "###########", motivos_comuns, regras::confere_cnh,
+     regras::diagnostica_cnh, regras::calcula_digitos_cnh, regras::gera_cnh, 0},
+    {"cns", "CNS", 0, 15, 14, 15, "### #### #### ####",
+     motivos_de_um | motivo(CONFERE_INICIO_INVALIDO), regras::confere_cns, regras::diagnostica_cns,
+     regras::calcula_digitos_cns, regras::gera_cns, 0},
+    // Read from nine digits too, the older numbers'.
+    {"renavam", "RENAVAM", 0, 11, 10, 11, "###########", motivos_de_um, regras::confere_renavam,
+     regras::diagnostica_renavam, regras::calcula_digitos_renavam, regras::gera_renavam, 9},
+    {"processo", "processo", 0, 20, 18, 20, "#######-##.####.#.##.####", motivos_comuns,
+     regras::confere_processo, regras::diagnostica_processo, regras::calcula_digitos_processo,
+     regras::gera_processo, 0},
+    {"chave_acesso", "chave de acesso", 1, 44, 43, 44,
+     "#### #### #### #### #### #### #### #### #### #### ####",
+     motivos_de_um | motivo(CONFERE_LETRA_NO_VERIFICADOR) | motivo(CONFERE_LETRA_FORA_DO_LUGAR),
+     regras::confere_chave_acesso, regras::diagnostica_chave_acesso,
+     regras::calcula_digitos_chave_acesso, regras::gera_chave_acesso, 0},
 };
 
 namespace {
@@ -49,7 +73,7 @@ constexpr int comprimento(const char *forma) {
 constexpr bool coerente(const ficha_documento &f) {
   return cerquilhas(f.forma) == f.tamanho && comprimento(f.forma) < CONFERE_SAIDA_DOCUMENTO &&
          f.tamanho <= CONFERE_TAMANHO_MAXIMO && f.tamanho_base < f.tamanho &&
-         f.largura >= f.tamanho;
+         f.largura >= f.tamanho && f.minimo <= f.tamanho;
 }
 constexpr bool todas_coerentes() {
   // std::all_of is constexpr from C++20 only.

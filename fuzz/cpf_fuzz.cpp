@@ -3,7 +3,8 @@
 // alone: on neither the non-digits nor where they stand. The header's other
 // functions must agree with it and with each other, and every number
 // generated from the bytes must pass it. The CNPJ's functions, on the same
-// bytes, are held to the rule written again apart (cnpj_referencia.h).
+// bytes, are held to the rule written again apart (cnpj_referencia.h), and
+// every other kind of the table to its own (documentos_referencia.h).
 
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include "confere_digitos/cpf.h"
 #include "confirma.h"
 #include "cpf_formas.h"
+#include "documentos_referencia.h"
 #include "pontuado.h"
 
 namespace {
@@ -195,6 +197,58 @@ void confere_cnpjs(const char *texto, const std::uint8_t *dados, std::size_t tam
   confirma((raiz.find_first_not_of("0123456789") != std::string::npos) == (alfanumerico == 1));
 }
 
+// Every other kind on the text, through documento.h: its diagnosis the
+// reference's; written bare and in its form exactly when its count is
+// right, and judged the same so; its base's digits making it valid; a
+// number generated from the bytes' seed valid by the reference; and
+// tipos_validos listing exactly the kinds it is valid as.
+void confere_tipos(const char *texto, const std::uint8_t *dados, std::size_t tamanho) {
+  unsigned long semente = 0;
+  for (std::size_t i = 0; i < tamanho && i < 4; ++i) semente = semente << 8 | dados[i];
+  int validos[CONFERE_SAIDA_DOCUMENTO];
+  int quantos = 0;
+  for (int t = 1; nome_do_documento(t) != nullptr; ++t) {
+    const int diagnostico = diagnostica_documento(t, texto);
+    if (diagnostico == CONFERE_VALIDO) validos[quantos++] = t;
+    const int esperado = referencia::diagnostico(t, texto);
+    if (esperado < 0) continue;
+    confirma(diagnostico == esperado);
+    confirma(confere_documento(t, texto) == (diagnostico == CONFERE_VALIDO ? 1 : 0));
+    Saida<CONFERE_SAIDA_DOCUMENTO> compacto;
+    Saida<CONFERE_SAIDA_DOCUMENTO> formatado;
+    const int compactou = compacta_documento(t, texto, compacto.bytes);
+    confirma(formata_documento(t, texto, formatado.bytes) == compactou);
+    confirma(compacto.inteira() && formatado.inteira());
+    const bool contado =
+        diagnostico != CONFERE_POUCOS_DIGITOS && diagnostico != CONFERE_MUITOS_DIGITOS;
+    confirma(compactou == (contado ? 1 : 0));
+    if (compactou == 1) {
+      confirma(referencia::diagnostico(t, compacto.bytes) == diagnostico);
+      confirma(referencia::diagnostico(t, formatado.bytes) == diagnostico);
+    }
+    Saida<CONFERE_SAIDA_DOCUMENTO> gerado;
+    confirma(gera_documento(t, semente, gerado.bytes) == 1 && gerado.inteira());
+    confirma(referencia::diagnostico(t, gerado.bytes) == CONFERE_VALIDO);
+    // The text's own digits as a base: with its check digits (after it,
+    // or the processo's after its seventh), valid unless all the same.
+    Saida<CONFERE_SAIDA_DOCUMENTO> dv;
+    if (calcula_digitos_documento(t, texto, dv.bytes) == 1) {
+      confirma(dv.inteira());
+      const std::string base =
+          t == CONFERE_CHAVE_ACESSO ? caracteres_de(texto) : referencia::digitos_de(texto);
+      const std::string numero =
+          t == CONFERE_PROCESSO ? base.substr(0, 7) + dv.bytes + base.substr(7) : base + dv.bytes;
+      const int julgado = referencia::diagnostico(t, numero);
+      confirma(julgado == CONFERE_VALIDO || julgado == CONFERE_DIGITOS_IGUAIS);
+    } else {
+      confirma(dv.bytes[0] == '\0');
+    }
+  }
+  int tipos[CONFERE_SAIDA_DOCUMENTO];
+  confirma(tipos_validos(texto, tipos, CONFERE_SAIDA_DOCUMENTO) == quantos);
+  for (int k = 0; k < quantos; ++k) confirma(tipos[k] == validos[k]);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tamanho) {
@@ -219,6 +273,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tam
   confere_auxiliares(texto, veredito);
   confere_gerado(dados, tamanho);
   confere_cnpjs(texto, dados, tamanho);
+  confere_tipos(texto, dados, tamanho);
   const std::string lido(texto);  // what the check sees: up to the first NUL
   std::free(texto);
 

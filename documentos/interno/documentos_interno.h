@@ -35,7 +35,7 @@ extern "C" {
 
 /* How many reasons there are: nome_diagnostico names 0 to
    CONFERE_MOTIVOS - 1, so a table by reason has this many slots. */
-#define CONFERE_MOTIVOS 8
+#define CONFERE_MOTIVOS 11
 
 /* The characters of a CNPJ: twelve letters or digits, then two check
    digits. */
@@ -67,8 +67,8 @@ static inline CONFERE_CONSTEXPR unsigned char caractere_alfanumerico(unsigned ch
 
 /* How many kinds there are (confere_tipo's constants run from 1 to this),
    and the most characters a number of any of them has. */
-#define CONFERE_TIPOS 2
-#define CONFERE_TAMANHO_MAXIMO 14
+#define CONFERE_TIPOS 9
+#define CONFERE_TAMANHO_MAXIMO 44
 
 struct ficha_documento {
   const char *nome;  /* as users write it, lowercase: "cpf" */
@@ -85,7 +85,15 @@ struct ficha_documento {
   int (*diagnostica)(const char *texto);
   int (*calcula_digitos)(const char *base, char *digitos);
   int (*gera)(unsigned long semente, char *saida);
+  int minimo; /* the fewest characters it is read from, zeros put before
+                 them up to tamanho (the RENAVAM's older nine digits); 0 for
+                 tamanho, the count of most kinds */
 };
+
+/* The fewest characters that the row `f` reads a number from. */
+static inline int minimo_do_documento(const struct ficha_documento *f) {
+  return f->minimo != 0 ? f->minimo : f->tamanho;
+}
 
 /* The rows, in the order of the kinds' constants (tabela.cpp). */
 extern const struct ficha_documento fichas_documentos[CONFERE_TIPOS];

@@ -597,7 +597,10 @@ TEST(NomeDiagnostico, NamesEachReasonAndNothingElse) {
       {__LINE__, CONFERE_LETRA_NO_VERIFICADOR, "letra_no_verificador"},
       {__LINE__, -1, nullptr},
       {__LINE__, CONFERE_NOTACAO_CIENTIFICA, "notacao_cientifica"},
-      {__LINE__, 8, nullptr},
+      {__LINE__, CONFERE_ESTADO_INVALIDO, "estado_invalido"},
+      {__LINE__, CONFERE_INICIO_INVALIDO, "inicio_invalido"},
+      {__LINE__, CONFERE_LETRA_FORA_DO_LUGAR, "letra_fora_do_lugar"},
+      {__LINE__, 11, nullptr},
       {__LINE__, INT_MIN, nullptr},
       {__LINE__, INT_MAX, nullptr},
   };

@@ -15,14 +15,15 @@ namespace {
 
 TEST(Paginas, NameTheReasonsAsTheLibraryDoes) {
   // The pages of the CPF alone name its reasons; those of the CNPJ as well
-  // the letter in a check digit's place.
+  // the letter in a check digit's place; documento.h's page every reason.
   struct Pagina {
     const char *nome;
     int ultimo;
   };
   const Pagina paginas[] = {{"confere_digitos.3", CONFERE_SEGUNDO_DIGITO},
                             {"confere_digitos.7", CONFERE_LETRA_NO_VERIFICADOR},
-                            {"confere_lote.1", CONFERE_LETRA_NO_VERIFICADOR}};
+                            {"confere_lote.1", CONFERE_LETRA_NO_VERIFICADOR},
+                            {"confere_documento.3", CONFERE_LETRA_FORA_DO_LUGAR}};
   for (const Pagina &p : paginas) {
     const char *const pagina = p.nome;
     std::ifstream arquivo(std::string(PAGINAS) + "/" + pagina);

@@ -1,7 +1,7 @@
 #pragma once
 
-/* Why a text is or is not a valid number, for the CPF and the CNPJ alike,
-   and the word that names each answer. Plain C89 with C linkage, as the
+/* Why a text is or is not a valid number, for every kind of documento.h
+   alike, and the word that names each answer. Plain C89 with C linkage, as the
    headers that include it: documento.h, cpf.h and cnpj.h. */
 #ifdef __cplusplus
 extern "C" {
@@ -9,7 +9,8 @@ extern "C" {
 
 /* The diagnoses' answers, the first that applies in this order. A CPF is
    eleven digits; a CNPJ is fourteen characters, letters or digits, the last
-   two of them digits. */
+   two of them digits; the other kinds are told in confere_documento(3). A
+   kind of a single check digit answers CONFERE_PRIMEIRO_DIGITO for it. */
 enum confere_diagnostico {
   CONFERE_VALIDO = 0,               /* a valid number */
   CONFERE_POUCOS_DIGITOS = 1,       /* fewer characters than the number has */
@@ -19,20 +20,27 @@ enum confere_diagnostico {
                                        digit must be */
   CONFERE_PRIMEIRO_DIGITO = 4,      /* the first check digit is wrong */
   CONFERE_SEGUNDO_DIGITO = 5,       /* the first is right, the second wrong */
-  CONFERE_NOTACAO_CIENTIFICA = 7    /* a number a spreadsheet wrote in
+  CONFERE_NOTACAO_CIENTIFICA = 7,   /* a number a spreadsheet wrote in
                                        scientific notation, its digits lost
                                        (documento.h's numbers that lost their
                                        zeros) */
+  CONFERE_ESTADO_INVALIDO = 8,      /* a state's code outside the kind's
+                                       table (the titulo's 01 to 28) */
+  CONFERE_INICIO_INVALIDO = 9,      /* a first digit that no series of the
+                                       kind has (the CNS's) */
+  CONFERE_LETRA_FORA_DO_LUGAR = 10  /* a letter where none may be (an access
+                                       key's, outside the emitter's CNPJ) */
 };
 
 /* The word that names `diagnostico`, one of the constants above, as the
    programs and the database extensions show it: "valido",
    "poucos_digitos", "muitos_digitos", "digitos_iguais",
-   "letra_no_verificador", "primeiro_digito", "segundo_digito" or
-   "notacao_cientifica", in a
-   static string. A null pointer for any other value.
+   "letra_no_verificador", "primeiro_digito", "segundo_digito",
+   "notacao_cientifica", "estado_invalido", "inicio_invalido" or
+   "letra_fora_do_lugar", in a static string. A null pointer for any other
+   value.
      nome_diagnostico(CONFERE_SEGUNDO_DIGITO) points to "segundo_digito"
-     nome_diagnostico(8) == NULL */
+     nome_diagnostico(11) == NULL */
 const char *nome_diagnostico(int diagnostico);
 
 #ifdef __cplusplus

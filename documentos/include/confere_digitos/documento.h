@@ -8,7 +8,8 @@
    Every function reads its text up to the NUL and nothing else, keeps
    nothing between calls, needs no heap, and may be called from any number
    of threads at once. A kind's characters are the digits '0' to '9', and
-   for a kind that may hold letters (the CNPJ) the ASCII letters too, a
+   for a kind that may hold letters (the CNPJ, the access key) the ASCII
+   letters too, a
    lowercase letter read as its uppercase; every other byte is skipped
    wherever it stands. A null pointer for the text is taken as the empty
    text. An output of CONFERE_SAIDA_DOCUMENTO bytes is large enough for
@@ -26,8 +27,16 @@ extern "C" {
    table, which the next kinds extend: nome_do_documento(t) is a name for
    every t from 1 until it is a null pointer. */
 enum confere_tipo {
-  CONFERE_CPF = 1, /* a person's CPF, "cpf" */
-  CONFERE_CNPJ = 2 /* a company's CNPJ, "cnpj" */
+  CONFERE_CPF = 1,         /* a person's CPF, "cpf" */
+  CONFERE_CNPJ = 2,        /* a company's CNPJ, "cnpj" */
+  CONFERE_PIS = 3,         /* a worker's PIS, PASEP, NIT or NIS, "pis" */
+  CONFERE_TITULO = 4,      /* a voter's titulo de eleitor, "titulo" */
+  CONFERE_CNH = 5,         /* a driving licence's registration, "cnh" */
+  CONFERE_CNS = 6,         /* a Cartao Nacional de Saude, "cns" */
+  CONFERE_RENAVAM = 7,     /* a vehicle's RENAVAM, "renavam" */
+  CONFERE_PROCESSO = 8,    /* a lawsuit's CNJ number, "processo" */
+  CONFERE_CHAVE_ACESSO = 9 /* an electronic invoice's access key,
+                              "chave_acesso" */
 };
 
 /* Bytes that hold any output of the functions below, NUL included, for
@@ -66,8 +75,11 @@ int diagnostica_documento(int tipo, const char *texto);
 
 /* The number's characters, bare (uppercase): writes them and a NUL to
    `saida` and returns 1. When the text holds any other count of
-   characters than the kind has, writes an empty text and returns 0.
-     compacta_documento(CONFERE_CPF, "123.456.789-09", s) == 1, s = "12345678909" */
+   characters than the kind has, writes an empty text and returns 0. A
+   kind read from fewer characters too (the RENAVAM's older nine digits)
+   is written with zeros before them up to its count.
+     compacta_documento(CONFERE_CPF, "123.456.789-09", s) == 1, s = "12345678909"
+     compacta_documento(CONFERE_RENAVAM, "639884962", s) == 1, s = "00639884962" */
 int compacta_documento(int tipo, const char *texto, char *saida);
 
 /* The same as compacta_documento, in the kind's written form.
@@ -75,9 +87,13 @@ int compacta_documento(int tipo, const char *texto, char *saida);
 int formata_documento(int tipo, const char *texto, char *saida);
 
 /* The check digits of the base that `base` holds (the number's characters
-   before its check digits): writes them and a NUL to `digitos` and returns
-   1; an empty text and 0 when `base` holds another count of characters.
-     calcula_digitos_documento(CONFERE_CPF, "123.456.789", d) == 1, d = "09" */
+   but its check digits, in order: the processo's eighteen around its two):
+   writes them and a NUL to `digitos` and returns 1; an empty text and 0
+   when `base` holds another count of characters, or is no base of the kind
+   (a titulo's state outside its table, a CNS's base that no digit
+   completes).
+     calcula_digitos_documento(CONFERE_CPF, "123.456.789", d) == 1, d = "09"
+     calcula_digitos_documento(CONFERE_PROCESSO, "0058967.2016.8.19.0000", d) == 1, d = "77" */
 int calcula_digitos_documento(int tipo, const char *base, char *digitos);
 
 /* A valid number of the kind, bare, made from `semente` alone: the same
@@ -90,12 +106,24 @@ int calcula_digitos_documento(int tipo, const char *base, char *digitos);
 int gera_documento(int tipo, unsigned long semente, char *saida);
 
 /* Which valid number `texto` is: CONFERE_CPF, CONFERE_CNPJ, or 0 when it is
-   neither. A text valid as both (a label's three letters before a CPF's
-   eleven digits may make a valid CNPJ) is a CPF.
+   neither; the other kinds are tipos_validos's. A text valid as both (a
+   label's three letters before a CPF's eleven digits may make a valid
+   CNPJ) is a CPF.
      tipo_documento("123.456.789-09") == CONFERE_CPF
      tipo_documento("12.ABC.345/01DE-35") == CONFERE_CNPJ
      tipo_documento("123.456.789-00") == 0 */
 int tipo_documento(const char *texto);
+
+/* Every kind that `texto` is a valid number of, in the order of the
+   table: the first `maximo` of them go to `tipos` (which may be a null
+   pointer when maximo is 0). Returns how many kinds there are, which may
+   be more than maximo, as snprintf does. Eleven digits may be a valid CPF,
+   PIS, CNH and RENAVAM at once.
+     tipos_validos("47133146177", t, 16) == 4,
+       t = {CONFERE_CPF, CONFERE_PIS, CONFERE_CNH, CONFERE_RENAVAM}
+     tipos_validos("123.456.789-09", t, 16) == 1, t = {CONFERE_CPF}
+     tipos_validos("123.456.789-01", t, 16) == 0 */
+int tipos_validos(const char *texto, int *tipos, int maximo);
 
 /* ---- Numbers that lost their leading zeros
 

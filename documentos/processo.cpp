@@ -1,0 +1,97 @@
+// The CNJ's single number of a lawsuit, NNNNNNN-DD.AAAA.J.TR.OOOO: twenty
+// digits, the two check digits DD after the sequence's seven. Its base is
+// the eighteen others in their order, NNNNNNN AAAA J TR OOOO.
+
+#include <cstdint>
+
+#include "comum.h"
+#include "documentos_interno.h"
+#include "regras.h"
+
+namespace {
+
+constexpr int digitos_processo = 20;
+constexpr int base_processo = 18;
+constexpr int sequencia = 7;  // the check digits' place
+
+// ISO 7064's MOD 97-10: 98 - (the base, two zeros after it, mod 97), read
+// digit by digit so that no integer need hold twenty digits.
+//   005896720168190000 00 -> remainder 21 -> 77
+int digitos_processo_de(const int *base) {
+  int resto = 0;
+  for (int k = 0; k < base_processo; ++k) resto = (resto * 10 + base[k]) % 97;
+  resto = resto * 100 % 97;
+  return 98 - resto;
+}
+
+// The eighteen of the twenty, the check digits left out.
+void base_de(const int *processo, int *base) {
+  for (int k = 0; k < sequencia; ++k) base[k] = processo[k];
+  for (int k = sequencia + 2; k < digitos_processo; ++k) base[k - 2] = processo[k];
+}
+
+// Candidates: 10^7 sequences, the years 2010 to 2025, the segments 1 to 9,
+// the courts 01 to 27 and 10^4 units, permuted over 2^50.
+constexpr std::uint64_t sequencias = 10000000ULL;
+constexpr std::uint64_t anos = 16;
+constexpr std::uint64_t segmentos = 9;
+constexpr std::uint64_t tribunais = 27;
+constexpr std::uint64_t unidades = 10000;
+constexpr std::uint64_t candidatos_processo = sequencias * anos * segmentos * tribunais * unidades;
+constexpr MisturaChaves mistura_processo{
+    {0xD08ED1D0AFC725E0ULL, 0x8E3C5B2F8E7594B7ULL, 0x8FF6E2FBF2122B64ULL, 0x8888B812900DF01CULL},
+    0x9FB21C651E98DF25ULL};
+
+}  // namespace
+
+namespace regras {
+
+int diagnostica_processo(const char *texto) {
+  int processo[digitos_processo];
+  const int contados =
+      contados_e_diferentes(texto, false, processo, digitos_processo, digitos_processo);
+  if (contados != CONFERE_VALIDO) return contados;
+  int base[base_processo];
+  base_de(processo, base);
+  const int dd = digitos_processo_de(base);
+  if (processo[sequencia] != dd / 10) return CONFERE_PRIMEIRO_DIGITO;
+  return processo[sequencia + 1] == dd % 10 ? CONFERE_VALIDO : CONFERE_SEGUNDO_DIGITO;
+}
+
+int confere_processo(const char *texto) {
+  return diagnostica_processo(texto) == CONFERE_VALIDO ? 1 : 0;
+}
+
+int calcula_digitos_processo(const char *base, char *digitos) {
+  int valores[base_processo];
+  if (!junta_base(base, false, valores, base_processo, digitos)) return 0;
+  const int dd = digitos_processo_de(valores);
+  digitos[0] = caractere(dd / 10);
+  digitos[1] = caractere(dd % 10);
+  digitos[2] = '\0';
+  return 1;
+}
+
+int gera_processo(unsigned long semente, char *saida) {
+  caminha(semente, candidatos_processo, 25, mistura_processo, [&](std::uint64_t candidato) {
+    int processo[digitos_processo];
+    digitos_de(candidato % sequencias, processo, sequencia);
+    candidato /= sequencias;
+    digitos_de(2010 + candidato % anos, processo + 9, 4);
+    candidato /= anos;
+    processo[13] = static_cast<int>(1 + candidato % segmentos);
+    candidato /= segmentos;
+    digitos_de(1 + candidato % tribunais, processo + 14, 2);
+    digitos_de(candidato / tribunais, processo + 16, 4);
+    int base[base_processo];
+    base_de(processo, base);
+    const int dd = digitos_processo_de(base);
+    processo[sequencia] = dd / 10;
+    processo[sequencia + 1] = dd % 10;
+    escreve_valores(processo, digitos_processo, saida);
+    return true;
+  });
+  return 1;
+}
+
+}  // namespace regras
