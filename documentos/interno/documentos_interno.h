@@ -35,7 +35,7 @@ extern "C" {
 
 /* How many reasons there are: nome_diagnostico names 0 to
    CONFERE_MOTIVOS - 1, so a table by reason has this many slots. */
-#define CONFERE_MOTIVOS 8
+#define CONFERE_MOTIVOS 10
 
 /* The characters of a CNPJ: twelve letters or digits, then two check
    digits. */
@@ -67,7 +67,7 @@ static inline CONFERE_CONSTEXPR unsigned char caractere_alfanumerico(unsigned ch
 
 /* How many kinds there are (confere_tipo's constants run from 1 to this),
    and the most characters a number of any of them has. */
-#define CONFERE_TIPOS 2
+#define CONFERE_TIPOS 29
 #define CONFERE_TAMANHO_MAXIMO 14
 
 struct ficha_documento {
@@ -85,6 +85,13 @@ struct ficha_documento {
   int (*diagnostica)(const char *texto);
   int (*calcula_digitos)(const char *base, char *digitos);
   int (*gera)(unsigned long semente, char *saida);
+  /* A kind of several formats (the state registrations): the fewest
+     characters a number of it has, 0 for tamanho alone, and its own bare and
+     written forms, which choose by the count (and for Sao Paulo by the rural
+     producer's P); null pointers for the generic ones. */
+  int tamanho_minimo;
+  int (*compacta)(const char *texto, char *saida);
+  int (*formata)(const char *texto, char *saida);
 };
 
 /* The row of `tipo`; a null pointer for a constant of no kind. */

@@ -1,6 +1,6 @@
 #pragma once
 
-/* Why a text is or is not a valid number, for the CPF and the CNPJ alike,
+/* Why a text is or is not a valid number, for every kind alike,
    and the word that names each answer. Plain C89 with C linkage, as the
    headers that include it: documento.h, cpf.h and cnpj.h. */
 #ifdef __cplusplus
@@ -19,20 +19,26 @@ enum confere_diagnostico {
                                        digit must be */
   CONFERE_PRIMEIRO_DIGITO = 4,      /* the first check digit is wrong */
   CONFERE_SEGUNDO_DIGITO = 5,       /* the first is right, the second wrong */
-  CONFERE_NOTACAO_CIENTIFICA = 7    /* a number a spreadsheet wrote in
+  CONFERE_NOTACAO_CIENTIFICA = 7,   /* a number a spreadsheet wrote in
                                        scientific notation, its digits lost
                                        (documento.h's numbers that lost their
                                        zeros) */
+  CONFERE_PREFIXO_INVALIDO = 8,     /* a state registration whose prefix or
+                                       range is none of the state's (after
+                                       the repetition, before the check
+                                       digits) */
+  CONFERE_UF_DESCONHECIDA = 9       /* diagnostica_ie: no state of that
+                                       abbreviation */
 };
 
 /* The word that names `diagnostico`, one of the constants above, as the
    programs and the database extensions show it: "valido",
    "poucos_digitos", "muitos_digitos", "digitos_iguais",
-   "letra_no_verificador", "primeiro_digito", "segundo_digito" or
-   "notacao_cientifica", in a
+   "letra_no_verificador", "primeiro_digito", "segundo_digito",
+   "notacao_cientifica", "prefixo_invalido" or "uf_desconhecida", in a
    static string. A null pointer for any other value.
      nome_diagnostico(CONFERE_SEGUNDO_DIGITO) points to "segundo_digito"
-     nome_diagnostico(8) == NULL */
+     nome_diagnostico(10) == NULL */
 const char *nome_diagnostico(int diagnostico);
 
 #ifdef __cplusplus

@@ -26,8 +26,37 @@ extern "C" {
    table, which the next kinds extend: nome_do_documento(t) is a name for
    every t from 1 until it is a null pointer. */
 enum confere_tipo {
-  CONFERE_CPF = 1, /* a person's CPF, "cpf" */
-  CONFERE_CNPJ = 2 /* a company's CNPJ, "cnpj" */
+  CONFERE_CPF = 1,  /* a person's CPF, "cpf" */
+  CONFERE_CNPJ = 2, /* a company's CNPJ, "cnpj" */
+  /* The state registrations (inscricao estadual) of the 27 units, "ie_ac"
+     to "ie_to", in the order of the abbreviations (confere_ie(3)). */
+  CONFERE_IE_AC = 3, /* Acre */
+  CONFERE_IE_AL = 4, /* Alagoas */
+  CONFERE_IE_AM = 5, /* Amazonas */
+  CONFERE_IE_AP = 6, /* Amapa */
+  CONFERE_IE_BA = 7, /* Bahia */
+  CONFERE_IE_CE = 8, /* Ceara */
+  CONFERE_IE_DF = 9, /* the Federal District */
+  CONFERE_IE_ES = 10, /* Espirito Santo */
+  CONFERE_IE_GO = 11, /* Goias */
+  CONFERE_IE_MA = 12, /* Maranhao */
+  CONFERE_IE_MG = 13, /* Minas Gerais */
+  CONFERE_IE_MS = 14, /* Mato Grosso do Sul */
+  CONFERE_IE_MT = 15, /* Mato Grosso */
+  CONFERE_IE_PA = 16, /* Para */
+  CONFERE_IE_PB = 17, /* Paraiba */
+  CONFERE_IE_PE = 18, /* Pernambuco */
+  CONFERE_IE_PI = 19, /* Piaui */
+  CONFERE_IE_PR = 20, /* Parana */
+  CONFERE_IE_RJ = 21, /* Rio de Janeiro */
+  CONFERE_IE_RN = 22, /* Rio Grande do Norte */
+  CONFERE_IE_RO = 23, /* Rondonia */
+  CONFERE_IE_RR = 24, /* Roraima */
+  CONFERE_IE_RS = 25, /* Rio Grande do Sul */
+  CONFERE_IE_SC = 26, /* Santa Catarina */
+  CONFERE_IE_SE = 27, /* Sergipe */
+  CONFERE_IE_SP = 28, /* Sao Paulo */
+  CONFERE_IE_TO = 29  /* Tocantins */
 };
 
 /* Bytes that hold any output of the functions below, NUL included, for
@@ -96,6 +125,38 @@ int gera_documento(int tipo, unsigned long semente, char *saida);
      tipo_documento("12.ABC.345/01DE-35") == CONFERE_CNPJ
      tipo_documento("123.456.789-00") == 0 */
 int tipo_documento(const char *texto);
+
+/* ---- State registrations
+
+   A state registration (inscricao estadual) is a kind of each state, named
+   "ie_" and the state's abbreviation; these take the abbreviation instead.
+   Each state's formats, written forms and rules are in confere_ie(3). */
+
+/* The kind of the state registration of the unit `uf`, its two-letter
+   abbreviation in either case; 0 for any other text.
+     documento_da_uf("sp") == CONFERE_IE_SP
+     documento_da_uf("MG") == CONFERE_IE_MG
+     documento_da_uf("XX") == 0 */
+int documento_da_uf(const char *uf);
+
+/* Whether `texto` holds a valid state registration of the unit `uf`: 1 or
+   0, as confere_documento(documento_da_uf(uf), texto); 0 for an unknown
+   abbreviation.
+     confere_ie("SP", "110.042.490.114") == 1
+     confere_ie("sp", "P-01100424.3/002") == 1
+     confere_ie("MG", "062.307.904/0081") == 1
+     confere_ie("XX", "062.307.904/0081") == 0 */
+int confere_ie(const char *uf, const char *texto);
+
+/* Why `texto` is or is not a valid state registration of the unit `uf`:
+   the kind's diagnosis, with CONFERE_PREFIXO_INVALIDO for a number whose
+   fixed prefix or range is not the state's; CONFERE_UF_DESCONHECIDA for an
+   unknown abbreviation.
+     diagnostica_ie("BA", "123456-63") == CONFERE_VALIDO
+     diagnostica_ie("RR", "25006628-1") == CONFERE_PREFIXO_INVALIDO
+     diagnostica_ie("PR", "123.45678-51") == CONFERE_SEGUNDO_DIGITO
+     diagnostica_ie("BR", "123456-63") == CONFERE_UF_DESCONHECIDA */
+int diagnostica_ie(const char *uf, const char *texto);
 
 /* ---- Numbers that lost their leading zeros
 
