@@ -15,7 +15,7 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 # other languages into the build tree's man/<language>/ (man/CMakeLists.txt).
 # pacotes.cmake lays them down gzipped in that component's package.
 set(paginas_programa confere_digitos.1 confere_lote.1)
-set(paginas_dev confere_digitos.3 confere_cnpj.3)
+set(paginas_dev confere_digitos.3 confere_cnpj.3 confere_ie.3)
 # The PostgreSQL extension's page: plain, installed with the rest; in the
 # package, with the extension.
 set(paginas_postgresql confere_digitos.7)
@@ -26,6 +26,7 @@ set(apelidos_confere_digitos.3 calcula_digitos.3 compacta_cpf.3 formata_cpf.3 di
                                mascara_cpf.3 gera_cpf.3 regiao_cpf.3)
 set(apelidos_confere_cnpj.3 diagnostica_cnpj.3 calcula_digitos_cnpj.3 compacta_cnpj.3 formata_cnpj.3
                             gera_cnpj.3 tipo_documento.3)
+set(apelidos_confere_ie.3 diagnostica_ie.3 documento_da_uf.3)
 
 # Each component's pages as [language/]name.N, every language of each.
 foreach(componente programa dev postgresql)

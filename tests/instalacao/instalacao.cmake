@@ -65,6 +65,8 @@ if(ETAPA STREQUAL "instala")
       ${MANDIR}/pt_BR/man3/confere_digitos.3
       ${MANDIR}/man3/confere_cnpj.3
       ${MANDIR}/pt_BR/man3/confere_cnpj.3
+      ${MANDIR}/man3/confere_ie.3
+      ${MANDIR}/pt_BR/man3/confere_ie.3
       ${MANDIR}/man7/confere_digitos.7
       ${MANDIR}/pt_BR/man7/confere_digitos.7
       ${DOCDIR}/LICENSE
@@ -80,7 +82,7 @@ if(ETAPA STREQUAL "instala")
   foreach(pasta man3 pt_BR/man3)
     foreach(funcao calcula_digitos compacta_cpf formata_cpf diagnostica_cpf mascara_cpf gera_cpf
                    regiao_cpf diagnostica_cnpj calcula_digitos_cnpj compacta_cnpj formata_cnpj
-                   gera_cnpj tipo_documento)
+                   gera_cnpj tipo_documento diagnostica_ie documento_da_uf)
       list(APPEND esperados ${MANDIR}/${pasta}/${funcao}.3)
     endforeach()
   endforeach()
