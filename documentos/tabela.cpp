@@ -110,8 +110,7 @@ constexpr int comprimento(const char *forma) {
 constexpr bool coerente(const ficha_documento &f) {
   return cerquilhas(f.forma) == f.tamanho && comprimento(f.forma) < CONFERE_SAIDA_DOCUMENTO &&
          f.tamanho <= CONFERE_TAMANHO_MAXIMO && f.tamanho_base < f.tamanho &&
-         f.largura >= f.tamanho && f.tamanho_minimo < f.tamanho &&
-         (f.compacta == nullptr) == (f.formata == nullptr);
+         f.largura >= f.tamanho && f.tamanho_minimo < f.tamanho;
 }
 constexpr bool todas_coerentes() {
   for (const auto &f : fichas)

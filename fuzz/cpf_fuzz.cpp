@@ -16,6 +16,7 @@
 #include "confere_digitos/cpf.h"
 #include "confirma.h"
 #include "cpf_formas.h"
+#include "ie_referencia.h"
 #include "pontuado.h"
 
 namespace {
@@ -195,6 +196,29 @@ void confere_cnpjs(const char *texto, const std::uint8_t *dados, std::size_t tam
   confirma((raiz.find_first_not_of("0123456789") != std::string::npos) == (alfanumerico == 1));
 }
 
+// Every state's registration on the text, against the reference (written
+// apart, ie_referencia.h); its written form read back the same; and a number
+// generated from the bytes' seed, valid by the reference.
+void confere_ies(const char *texto, const std::uint8_t *dados, std::size_t tamanho) {
+  static const char *const ufs[] = {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO",
+                                    "MA", "MG", "MS", "MT", "PA", "PB", "PE", "PI", "PR",
+                                    "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"};
+  unsigned long semente = 0;
+  for (std::size_t i = 0; i < tamanho && i < 4; ++i) semente = semente << 8 | dados[i];
+  for (const char *uf : ufs) {
+    const int diagnostico = diagnostica_ie(uf, texto);
+    confirma(diagnostico == ie_ref::diagnostico(uf, texto));
+    confirma(confere_ie(uf, texto) == (diagnostico == CONFERE_VALIDO ? 1 : 0));
+    const int tipo = documento_da_uf(uf);
+    Saida<CONFERE_SAIDA_DOCUMENTO> formatado;
+    if (formata_documento(tipo, texto, formatado.bytes) == 1)
+      confirma(diagnostica_ie(uf, formatado.bytes) == diagnostico);
+    Saida<CONFERE_SAIDA_DOCUMENTO> gerado;
+    confirma(gera_documento(tipo, semente, gerado.bytes) == 1 && gerado.inteira());
+    confirma(ie_ref::diagnostico(uf, gerado.bytes) == CONFERE_VALIDO);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tamanho) {
@@ -219,6 +243,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tam
   confere_auxiliares(texto, veredito);
   confere_gerado(dados, tamanho);
   confere_cnpjs(texto, dados, tamanho);
+  confere_ies(texto, dados, tamanho);
   const std::string lido(texto);  // what the check sees: up to the first NUL
   std::free(texto);
 
