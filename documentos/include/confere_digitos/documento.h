@@ -95,7 +95,8 @@ int diagnostica_documento(int tipo, const char *texto);
 
 /* The number's characters, bare (uppercase): writes them and a NUL to
    `saida` and returns 1. When the text holds any other count of
-   characters than the kind has, writes an empty text and returns 0.
+   characters than the kind (or one of its formats, for a state
+   registration) has, writes an empty text and returns 0.
      compacta_documento(CONFERE_CPF, "123.456.789-09", s) == 1, s = "12345678909" */
 int compacta_documento(int tipo, const char *texto, char *saida);
 
