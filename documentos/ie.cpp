@@ -47,7 +47,10 @@ int modulo_10(int s) { return (10 - s % 10) % 10; }
 // from SINTEGRA's table (no page of the state's found but TO's), and of GO
 // (sintegra.gov.br/Cad_Estados/cad_GO.html, 10.987.654-7) and MS
 // (sintegra.gov.br/Cad_Estados/cad_MS.html, whose "T > 9 gives 0" is the
-// same rule).
+// same rule). PA's 75 beside 15: the state's finance office, as quoted at
+// gsoft.com.br ("inscricao estadual invalida no Para"), issues numbers
+// of 75 since 7 October 2024, the 15s running out. GO's 15 and MS's 50: no
+// page found; taken so that numbers the states may issue now are not refused.
 constexpr int pesos_9_a_2[] = {9, 8, 7, 6, 5, 4, 3, 2};
 void nove_a_dois(int *d) { d[8] = digito_modulo_11(soma(d, pesos_9_a_2, 8)); }
 
@@ -114,13 +117,13 @@ void preenche_ba9(int *d) { bahia(d, 7, 1); }
 
 void preenche_ce(int *d) { nove_a_dois(d); }  // 06000001-5
 void preenche_es(int *d) { nove_a_dois(d); }  // 999999990
-// Goias: 10, 11 or 20 to 29 (the page). The page gives 0 for remainder 1
+// Goias: 10, 11 or 20 to 29 (the page), and 15 (above). The page gives 0 for remainder 1
 // throughout; SINTEGRA's older table made it 1 for 10103105 to 10119997,
 // numbers of no current range: the page is followed.
 void preenche_go(int *d) { nove_a_dois(d); }
 void preenche_ma(int *d) { nove_a_dois(d); }  // 12, 12000038-5
-void preenche_ms(int *d) { nove_a_dois(d); }  // 28, 28.312.345-1 (worked by hand)
-void preenche_pa(int *d) { nove_a_dois(d); }  // 15, 15-999999-5
+void preenche_ms(int *d) { nove_a_dois(d); }  // 28 or 50, 28.312.345-1 (worked by hand)
+void preenche_pa(int *d) { nove_a_dois(d); }  // 15 or 75, 15-999999-5
 void preenche_pb(int *d) { nove_a_dois(d); }  // 06000001-5
 void preenche_pi(int *d) { nove_a_dois(d); }  // 19.301.656-7
 void preenche_sc(int *d) { nove_a_dois(d); }  // 251.040.852

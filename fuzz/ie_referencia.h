@@ -154,10 +154,10 @@ inline bool prefixo(const std::string &uf, const std::string &s) {
   if (uf == "AL") return dois == "24" && std::string("03578").find(s[2]) != std::string::npos;
   if (uf == "AP") return dois == "03";
   if (uf == "DF") return dois == "07" || dois == "08";
-  if (uf == "GO") return dois == "10" || dois == "11" || s[0] == '2';
+  if (uf == "GO") return dois == "10" || dois == "11" || dois == "15" || s[0] == '2';
   if (uf == "MA") return dois == "12";
-  if (uf == "MS") return dois == "28";
-  if (uf == "PA") return dois == "15";
+  if (uf == "MS") return dois == "28" || dois == "50";
+  if (uf == "PA") return dois == "15" || dois == "75";
   if (uf == "RN") return dois == "20";
   if (uf == "RR") return dois == "24";
   if (uf == "TO" && s.size() == 11) {

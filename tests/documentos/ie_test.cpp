@@ -64,6 +64,16 @@ TEST(InscricaoEstadual, TakesEachStatesWorkedExamples) {
       {__LINE__, "MS", "28.312.345-1", CONFERE_VALIDO, "28.312.345-1"},
       // TO's page number without its kind of firm: 170, r 5 -> 6.
       {__LINE__, "TO", "29.022.783-6", CONFERE_VALIDO, "29.022.783-6"},
+      // Prefixes beside the pages' own, worked by hand from their examples.
+      // PA's 75 (issued since October 2024, the state's office as quoted at
+      // gsoft.com.br): 75999999, 346, r 5 -> 6.
+      {__LINE__, "PA", "75-999999-6", CONFERE_VALIDO, "75-999999-6"},
+      // Decided without a page: GO's 15 (10.987.654-7's sum 202 plus 40:
+      // 242, r 0 -> 0), MS's 50 (50312345: 116, r 6 -> 5) and DF's 08
+      // (08300001001: 37, r 4 -> 7; with the 7: 64, r 9 -> 2).
+      {__LINE__, "GO", "15.987.654-0", CONFERE_VALIDO, "15.987.654-0"},
+      {__LINE__, "MS", "50.312.345-5", CONFERE_VALIDO, "50.312.345-5"},
+      {__LINE__, "DF", "08300001001-72", CONFERE_VALIDO, "08.300001.001-72"},
       // Case and labels: a label's letters are skipped, SP's "SP" is no P.
       {__LINE__, "sp", "IE SP 110.042.490.114", CONFERE_VALIDO, "110.042.490.114"},
       {__LINE__, "Sp", "prod. p 01100424 3 002", CONFERE_VALIDO, "P-01100424.3/002"},
@@ -74,7 +84,9 @@ TEST(InscricaoEstadual, TakesEachStatesWorkedExamples) {
       {__LINE__, "GO", "12.987.654-7", CONFERE_PREFIXO_INVALIDO, "12.987.654-7"},
       {__LINE__, "TO", "29.04.022783-6", CONFERE_PREFIXO_INVALIDO, "29.04.022783-6"},
       {__LINE__, "DF", "09300001001-09", CONFERE_PREFIXO_INVALIDO, "09.300001.001-09"},
-      {__LINE__, "MS", "50.312.345-1", CONFERE_PREFIXO_INVALIDO, "50.312.345-1"},
+      {__LINE__, "MS", "51.312.345-8", CONFERE_PREFIXO_INVALIDO, "51.312.345-8"},
+      {__LINE__, "PA", "76-999999-9", CONFERE_PREFIXO_INVALIDO, "76-999999-9"},
+      {__LINE__, "GO", "16.987.654-3", CONFERE_PREFIXO_INVALIDO, "16.987.654-3"},
       // Check digits: the first in place that differs names the reason.
       {__LINE__, "SP", "110.042.491.114", CONFERE_PRIMEIRO_DIGITO, "110.042.491.114"},
       {__LINE__, "SP", "110.042.490.115", CONFERE_SEGUNDO_DIGITO, "110.042.490.115"},
@@ -134,6 +146,7 @@ TEST(InscricaoEstadual, ComputesCheckDigitsFromTheBase) {
       {__LINE__, CONFERE_IE_RO, "101.62521", "3"},
       {__LINE__, CONFERE_IE_TO, "2901022783", "6"},
       {__LINE__, CONFERE_IE_AP, "03012345", "9"},
+      {__LINE__, CONFERE_IE_PA, "75999999", "6"},
       {__LINE__, CONFERE_IE_PE, "03214", ""},
   };
   for (const CasoBase &c : casos) {
