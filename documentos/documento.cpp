@@ -109,7 +109,7 @@ int diagnostica_contados(int tipo, const char *primeiros, unsigned long long qua
   // its own diagnosis tells the counts between that no format has.
   const auto tamanho = static_cast<unsigned long long>(f->tamanho);
   const auto minimo =
-      static_cast<unsigned long long>(f->tamanho_minimo != 0 ? f->tamanho_minimo : f->tamanho);
+      static_cast<unsigned long long>(f->minimo != 0 ? f->minimo : f->tamanho);
   if (quantos < minimo) return CONFERE_POUCOS_DIGITOS;
   if (quantos > tamanho) return CONFERE_MUITOS_DIGITOS;
   char texto[CONFERE_TAMANHO_MAXIMO + 1];

@@ -330,7 +330,7 @@ int diagnostica_lido(const Regra &r, const Lido &l) {
   if (todos_iguais(l.d, l.n)) return CONFERE_DIGITOS_IGUAIS;
   bool algum = false;
   for (const char *m : f->moldes) algum = algum || (m != nullptr && casa(m, l.d, l.n));
-  if (!algum) return CONFERE_PREFIXO_INVALIDO;
+  if (!algum) return CONFERE_INICIO_INVALIDO;
   int esperado[maximo];
   for (int k = 0; k < l.n; ++k) esperado[k] = l.d[k];
   f->preenche(esperado);

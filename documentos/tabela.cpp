@@ -41,7 +41,7 @@ constexpr ficha_documento ficha_ie(const char *nome, const char *sigla) {
               motivo(CONFERE_DIGITOS_IGUAIS) | motivo(CONFERE_PRIMEIRO_DIGITO) |
               motivo(CONFERE_NOTACAO_CIENTIFICA) |
               (ie::dois_verificadores(r) ? motivo(CONFERE_SEGUNDO_DIGITO) : 0U) |
-              (ie::fixa_digito(r) ? motivo(CONFERE_PREFIXO_INVALIDO) : 0U),
+              (ie::fixa_digito(r) ? motivo(CONFERE_INICIO_INVALIDO) : 0U),
           ie::confere_de<E>,
           ie::diagnostica_de<E>,
           ie::calcula_digitos_de<E>,
@@ -110,7 +110,7 @@ constexpr int comprimento(const char *forma) {
 constexpr bool coerente(const ficha_documento &f) {
   return cerquilhas(f.forma) == f.tamanho && comprimento(f.forma) < CONFERE_SAIDA_DOCUMENTO &&
          f.tamanho <= CONFERE_TAMANHO_MAXIMO && f.tamanho_base < f.tamanho &&
-         f.largura >= f.tamanho && f.tamanho_minimo < f.tamanho;
+         f.largura >= f.tamanho && f.minimo < f.tamanho;
 }
 constexpr bool todas_coerentes() {
   for (const auto &f : fichas)

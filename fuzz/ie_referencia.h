@@ -193,7 +193,7 @@ inline int diagnostico(const std::string &uf, const std::string &texto) {
     return static_cast<int>(s.size()) > mais_longo(uf) ? CONFERE_MUITOS_DIGITOS
                                                        : CONFERE_POUCOS_DIGITOS;
   if (s.find_first_not_of(s[0]) == std::string::npos) return CONFERE_DIGITOS_IGUAIS;
-  if (!prefixo(uf, s)) return CONFERE_PREFIXO_INVALIDO;
+  if (!prefixo(uf, s)) return CONFERE_INICIO_INVALIDO;
   // The place of the first check digit of the states that have two.
   const int n = static_cast<int>(s.size());
   int primeiro = n - 1;

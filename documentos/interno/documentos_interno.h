@@ -89,7 +89,7 @@ struct ficha_documento {
      characters a number of it has, 0 for tamanho alone, and its own bare and
      written forms, which choose by the count (and for Sao Paulo by the rural
      producer's P); null pointers for the generic ones. */
-  int tamanho_minimo;
+  int minimo;
   int (*compacta)(const char *texto, char *saida);
   int (*formata)(const char *texto, char *saida);
 };

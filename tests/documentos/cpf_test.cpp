@@ -597,7 +597,7 @@ TEST(NomeDiagnostico, NamesEachReasonAndNothingElse) {
       {__LINE__, CONFERE_LETRA_NO_VERIFICADOR, "letra_no_verificador"},
       {__LINE__, -1, nullptr},
       {__LINE__, CONFERE_NOTACAO_CIENTIFICA, "notacao_cientifica"},
-      {__LINE__, CONFERE_PREFIXO_INVALIDO, "prefixo_invalido"},
+      {__LINE__, CONFERE_INICIO_INVALIDO, "inicio_invalido"},
       {__LINE__, CONFERE_UF_DESCONHECIDA, "uf_desconhecida"},
       {__LINE__, 10, nullptr},
       {__LINE__, INT_MIN, nullptr},

@@ -23,7 +23,7 @@ enum confere_diagnostico {
                                        scientific notation, its digits lost
                                        (documento.h's numbers that lost their
                                        zeros) */
-  CONFERE_PREFIXO_INVALIDO = 8,     /* a state registration whose prefix or
+  CONFERE_INICIO_INVALIDO = 8,     /* a state registration whose prefix or
                                        range is none of the state's (after
                                        the repetition, before the check
                                        digits) */
@@ -35,7 +35,7 @@ enum confere_diagnostico {
    programs and the database extensions show it: "valido",
    "poucos_digitos", "muitos_digitos", "digitos_iguais",
    "letra_no_verificador", "primeiro_digito", "segundo_digito",
-   "notacao_cientifica", "prefixo_invalido" or "uf_desconhecida", in a
+   "notacao_cientifica", "inicio_invalido" or "uf_desconhecida", in a
    static string. A null pointer for any other value.
      nome_diagnostico(CONFERE_SEGUNDO_DIGITO) points to "segundo_digito"
      nome_diagnostico(10) == NULL */

@@ -30,33 +30,33 @@ enum confere_tipo {
   CONFERE_CNPJ = 2, /* a company's CNPJ, "cnpj" */
   /* The state registrations (inscricao estadual) of the 27 units, "ie_ac"
      to "ie_to", in the order of the abbreviations (confere_ie(3)). */
-  CONFERE_IE_AC = 3, /* Acre */
-  CONFERE_IE_AL = 4, /* Alagoas */
-  CONFERE_IE_AM = 5, /* Amazonas */
-  CONFERE_IE_AP = 6, /* Amapa */
-  CONFERE_IE_BA = 7, /* Bahia */
-  CONFERE_IE_CE = 8, /* Ceara */
-  CONFERE_IE_DF = 9, /* the Federal District */
-  CONFERE_IE_ES = 10, /* Espirito Santo */
-  CONFERE_IE_GO = 11, /* Goias */
-  CONFERE_IE_MA = 12, /* Maranhao */
-  CONFERE_IE_MG = 13, /* Minas Gerais */
-  CONFERE_IE_MS = 14, /* Mato Grosso do Sul */
-  CONFERE_IE_MT = 15, /* Mato Grosso */
-  CONFERE_IE_PA = 16, /* Para */
-  CONFERE_IE_PB = 17, /* Paraiba */
-  CONFERE_IE_PE = 18, /* Pernambuco */
-  CONFERE_IE_PI = 19, /* Piaui */
-  CONFERE_IE_PR = 20, /* Parana */
-  CONFERE_IE_RJ = 21, /* Rio de Janeiro */
-  CONFERE_IE_RN = 22, /* Rio Grande do Norte */
-  CONFERE_IE_RO = 23, /* Rondonia */
-  CONFERE_IE_RR = 24, /* Roraima */
-  CONFERE_IE_RS = 25, /* Rio Grande do Sul */
-  CONFERE_IE_SC = 26, /* Santa Catarina */
-  CONFERE_IE_SE = 27, /* Sergipe */
-  CONFERE_IE_SP = 28, /* Sao Paulo */
-  CONFERE_IE_TO = 29  /* Tocantins */
+  CONFERE_IE_AC = 10, /* Acre */
+  CONFERE_IE_AL = 11, /* Alagoas */
+  CONFERE_IE_AM = 12, /* Amazonas */
+  CONFERE_IE_AP = 13, /* Amapa */
+  CONFERE_IE_BA = 14, /* Bahia */
+  CONFERE_IE_CE = 15, /* Ceara */
+  CONFERE_IE_DF = 16, /* the Federal District */
+  CONFERE_IE_ES = 17, /* Espirito Santo */
+  CONFERE_IE_GO = 18, /* Goias */
+  CONFERE_IE_MA = 19, /* Maranhao */
+  CONFERE_IE_MG = 20, /* Minas Gerais */
+  CONFERE_IE_MS = 21, /* Mato Grosso do Sul */
+  CONFERE_IE_MT = 22, /* Mato Grosso */
+  CONFERE_IE_PA = 23, /* Para */
+  CONFERE_IE_PB = 24, /* Paraiba */
+  CONFERE_IE_PE = 25, /* Pernambuco */
+  CONFERE_IE_PI = 26, /* Piaui */
+  CONFERE_IE_PR = 27, /* Parana */
+  CONFERE_IE_RJ = 28, /* Rio de Janeiro */
+  CONFERE_IE_RN = 29, /* Rio Grande do Norte */
+  CONFERE_IE_RO = 30, /* Rondonia */
+  CONFERE_IE_RR = 31, /* Roraima */
+  CONFERE_IE_RS = 32, /* Rio Grande do Sul */
+  CONFERE_IE_SC = 33, /* Santa Catarina */
+  CONFERE_IE_SE = 34, /* Sergipe */
+  CONFERE_IE_SP = 35, /* Sao Paulo */
+  CONFERE_IE_TO = 36  /* Tocantins */
 };
 
 /* Bytes that hold any output of the functions below, NUL included, for
@@ -150,11 +150,11 @@ int documento_da_uf(const char *uf);
 int confere_ie(const char *uf, const char *texto);
 
 /* Why `texto` is or is not a valid state registration of the unit `uf`:
-   the kind's diagnosis, with CONFERE_PREFIXO_INVALIDO for a number whose
+   the kind's diagnosis, with CONFERE_INICIO_INVALIDO for a number whose
    fixed prefix or range is not the state's; CONFERE_UF_DESCONHECIDA for an
    unknown abbreviation.
      diagnostica_ie("BA", "123456-63") == CONFERE_VALIDO
-     diagnostica_ie("RR", "25006628-1") == CONFERE_PREFIXO_INVALIDO
+     diagnostica_ie("RR", "25006628-1") == CONFERE_INICIO_INVALIDO
      diagnostica_ie("PR", "123.45678-51") == CONFERE_SEGUNDO_DIGITO
      diagnostica_ie("BR", "123456-63") == CONFERE_UF_DESCONHECIDA */
 int diagnostica_ie(const char *uf, const char *texto);
