@@ -15,7 +15,7 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 # other languages into the build tree's man/<language>/ (man/CMakeLists.txt).
 # pacotes.cmake lays them down gzipped in that component's package.
 set(paginas_programa confere_digitos.1 confere_lote.1)
-set(paginas_dev confere_digitos.3 confere_cnpj.3 confere_documento.3)
+set(paginas_dev confere_digitos.3 confere_cnpj.3 confere_documento.3 confere_ie.3)
 # The PostgreSQL extension's page: plain, installed with the rest; in the
 # package, with the extension.
 set(paginas_postgresql confere_digitos.7)
@@ -30,6 +30,7 @@ set(apelidos_confere_documento.3
     documento_chamado.3 nome_do_documento.3 diagnostica_documento.3
     compacta_documento.3 formata_documento.3 calcula_digitos_documento.3 gera_documento.3
     tipos_validos.3 repoe_zeros.3 repoe_zeros_real.3 diagnostica_repondo_zeros.3)
+set(apelidos_confere_ie.3 diagnostica_ie.3 documento_da_uf.3)
 
 # Each component's pages as [language/]name.N, every language of each.
 foreach(componente programa dev postgresql)

@@ -77,7 +77,9 @@ int diagnostica_documento(int tipo, const char *texto) {
 int compacta_documento(int tipo, const char *texto, char *saida) {
   const ficha_documento *const f = ficha_do_documento(tipo);
   int valores[CONFERE_TAMANHO_MAXIMO];
-  if (nenhum(f, saida) || !junta_exatos(*f, texto, valores, saida)) return 0;
+  if (nenhum(f, saida)) return 0;
+  if (f->compacta != nullptr) return f->compacta(texto, saida);
+  if (!junta_exatos(*f, texto, valores, saida)) return 0;
   escreve_valores(valores, f->tamanho, saida);
   return 1;
 }
@@ -86,7 +88,9 @@ int compacta_documento(int tipo, const char *texto, char *saida) {
 int formata_documento(int tipo, const char *texto, char *saida) {
   const ficha_documento *const f = ficha_do_documento(tipo);
   int valores[CONFERE_TAMANHO_MAXIMO];
-  if (nenhum(f, saida) || !junta_exatos(*f, texto, valores, saida)) return 0;
+  if (nenhum(f, saida)) return 0;
+  if (f->formata != nullptr) return f->formata(texto, saida);
+  if (!junta_exatos(*f, texto, valores, saida)) return 0;
   const int *v = valores;
   for (const char *p = f->forma; *p != '\0'; ++p) *saida++ = *p == '#' ? caractere(*v++) : *p;
   *saida = '\0';
@@ -133,6 +137,24 @@ int diagnostica_contados(int tipo, const char *primeiros, unsigned long long qua
   std::memcpy(texto, primeiros, quantos);
   texto[quantos] = '\0';
   return f->diagnostica(texto);
+}
+
+// ---- State registrations
+
+// "ie_" and the abbreviation, the kind's name, when `uf` is two letters.
+int documento_da_uf(const char *uf) {
+  if (uf == nullptr || uf[0] == '\0' || uf[1] == '\0' || uf[2] != '\0') return 0;
+  const char nome[] = {'i', 'e', '_', minuscula(uf[0]), minuscula(uf[1]), '\0'};
+  return documento_chamado(nome);
+}
+
+int confere_ie(const char *uf, const char *texto) {
+  return confere_documento(documento_da_uf(uf), texto);
+}
+
+int diagnostica_ie(const char *uf, const char *texto) {
+  const int tipo = documento_da_uf(uf);
+  return tipo != 0 ? diagnostica_documento(tipo, texto) : CONFERE_UF_DESCONHECIDA;
 }
 
 // ---- Numbers that lost their leading zeros

@@ -18,6 +18,7 @@
 #include "confirma.h"
 #include "cpf_formas.h"
 #include "documentos_referencia.h"
+#include "ie_referencia.h"
 #include "pontuado.h"
 
 namespace {
@@ -249,6 +250,29 @@ void confere_tipos(const char *texto, const std::uint8_t *dados, std::size_t tam
   for (int k = 0; k < quantos; ++k) confirma(tipos[k] == validos[k]);
 }
 
+// Every state's registration on the text, against the reference (written
+// apart, ie_referencia.h); its written form read back the same; and a number
+// generated from the bytes' seed, valid by the reference.
+void confere_ies(const char *texto, const std::uint8_t *dados, std::size_t tamanho) {
+  static const char *const ufs[] = {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO",
+                                    "MA", "MG", "MS", "MT", "PA", "PB", "PE", "PI", "PR",
+                                    "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"};
+  unsigned long semente = 0;
+  for (std::size_t i = 0; i < tamanho && i < 4; ++i) semente = semente << 8 | dados[i];
+  for (const char *uf : ufs) {
+    const int diagnostico = diagnostica_ie(uf, texto);
+    confirma(diagnostico == ie_ref::diagnostico(uf, texto));
+    confirma(confere_ie(uf, texto) == (diagnostico == CONFERE_VALIDO ? 1 : 0));
+    const int tipo = documento_da_uf(uf);
+    Saida<CONFERE_SAIDA_DOCUMENTO> formatado;
+    if (formata_documento(tipo, texto, formatado.bytes) == 1)
+      confirma(diagnostica_ie(uf, formatado.bytes) == diagnostico);
+    Saida<CONFERE_SAIDA_DOCUMENTO> gerado;
+    confirma(gera_documento(tipo, semente, gerado.bytes) == 1 && gerado.inteira());
+    confirma(ie_ref::diagnostico(uf, gerado.bytes) == CONFERE_VALIDO);
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tamanho) {
@@ -274,6 +298,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tam
   confere_gerado(dados, tamanho);
   confere_cnpjs(texto, dados, tamanho);
   confere_tipos(texto, dados, tamanho);
+  confere_ies(texto, dados, tamanho);
   const std::string lido(texto);  // what the check sees: up to the first NUL
   std::free(texto);
 

@@ -35,7 +35,7 @@ extern "C" {
 
 /* How many reasons there are: nome_diagnostico names 0 to
    CONFERE_MOTIVOS - 1, so a table by reason has this many slots. */
-#define CONFERE_MOTIVOS 11
+#define CONFERE_MOTIVOS 12
 
 /* The characters of a CNPJ: twelve letters or digits, then two check
    digits. */
@@ -67,7 +67,7 @@ static inline CONFERE_CONSTEXPR unsigned char caractere_alfanumerico(unsigned ch
 
 /* How many kinds there are (confere_tipo's constants run from 1 to this),
    and the most characters a number of any of them has. */
-#define CONFERE_TIPOS 9
+#define CONFERE_TIPOS 36
 #define CONFERE_TAMANHO_MAXIMO 44
 
 struct ficha_documento {
@@ -85,9 +85,15 @@ struct ficha_documento {
   int (*diagnostica)(const char *texto);
   int (*calcula_digitos)(const char *base, char *digitos);
   int (*gera)(unsigned long semente, char *saida);
-  int minimo; /* the fewest characters it is read from, zeros put before
-                 them up to tamanho (the RENAVAM's older nine digits); 0 for
-                 tamanho, the count of most kinds */
+  /* The fewest characters it is read from, 0 for tamanho, the count of
+     most kinds. A kind of one format read from fewer (the RENAVAM's older
+     nine digits) puts zeros before them up to tamanho; a kind of several
+     formats (the state registrations) has its own bare and written forms,
+     which choose by the count (and for Sao Paulo by the rural producer's
+     P); null pointers for the generic ones. */
+  int minimo;
+  int (*compacta)(const char *texto, char *saida);
+  int (*formata)(const char *texto, char *saida);
 };
 
 /* The fewest characters that the row `f` reads a number from. */

@@ -600,7 +600,8 @@ TEST(NomeDiagnostico, NamesEachReasonAndNothingElse) {
       {__LINE__, CONFERE_ESTADO_INVALIDO, "estado_invalido"},
       {__LINE__, CONFERE_INICIO_INVALIDO, "inicio_invalido"},
       {__LINE__, CONFERE_LETRA_FORA_DO_LUGAR, "letra_fora_do_lugar"},
-      {__LINE__, 11, nullptr},
+      {__LINE__, CONFERE_UF_DESCONHECIDA, "uf_desconhecida"},
+      {__LINE__, 12, nullptr},
       {__LINE__, INT_MIN, nullptr},
       {__LINE__, INT_MAX, nullptr},
   };

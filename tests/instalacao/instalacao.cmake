@@ -67,6 +67,8 @@ if(ETAPA STREQUAL "instala")
       ${MANDIR}/pt_BR/man3/confere_cnpj.3
       ${MANDIR}/man3/confere_documento.3
       ${MANDIR}/pt_BR/man3/confere_documento.3
+      ${MANDIR}/man3/confere_ie.3
+      ${MANDIR}/pt_BR/man3/confere_ie.3
       ${MANDIR}/man7/confere_digitos.7
       ${MANDIR}/pt_BR/man7/confere_digitos.7
       ${DOCDIR}/LICENSE
@@ -85,7 +87,8 @@ if(ETAPA STREQUAL "instala")
                    gera_cnpj tipo_documento documento_chamado nome_do_documento
                    diagnostica_documento compacta_documento formata_documento
                    calcula_digitos_documento gera_documento tipos_validos repoe_zeros
-                   repoe_zeros_real diagnostica_repondo_zeros)
+                   repoe_zeros_real diagnostica_repondo_zeros
+                   diagnostica_ie documento_da_uf)
       list(APPEND esperados ${MANDIR}/${pasta}/${funcao}.3)
     endforeach()
   endforeach()

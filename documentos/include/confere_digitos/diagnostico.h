@@ -26,21 +26,24 @@ enum confere_diagnostico {
                                        zeros) */
   CONFERE_ESTADO_INVALIDO = 8,      /* a state's code outside the kind's
                                        table (the titulo's 01 to 28) */
-  CONFERE_INICIO_INVALIDO = 9,      /* a first digit that no series of the
-                                       kind has (the CNS's) */
-  CONFERE_LETRA_FORA_DO_LUGAR = 10  /* a letter where none may be (an access
+  CONFERE_INICIO_INVALIDO = 9,      /* a start that no number of the kind
+                                       has: the CNS's first digit, a state
+                                       registration's prefix or range */
+  CONFERE_LETRA_FORA_DO_LUGAR = 10, /* a letter where none may be (an access
                                        key's, outside the emitter's CNPJ) */
+  CONFERE_UF_DESCONHECIDA = 11      /* diagnostica_ie: no state of that
+                                       abbreviation */
 };
 
 /* The word that names `diagnostico`, one of the constants above, as the
    programs and the database extensions show it: "valido",
    "poucos_digitos", "muitos_digitos", "digitos_iguais",
    "letra_no_verificador", "primeiro_digito", "segundo_digito",
-   "notacao_cientifica", "estado_invalido", "inicio_invalido" or
-   "letra_fora_do_lugar", in a static string. A null pointer for any other
-   value.
+   "notacao_cientifica", "estado_invalido", "inicio_invalido",
+   "letra_fora_do_lugar" or "uf_desconhecida", in a static string. A null
+   pointer for any other value.
      nome_diagnostico(CONFERE_SEGUNDO_DIGITO) points to "segundo_digito"
-     nome_diagnostico(11) == NULL */
+     nome_diagnostico(12) == NULL */
 const char *nome_diagnostico(int diagnostico);
 
 #ifdef __cplusplus

@@ -35,8 +35,37 @@ enum confere_tipo {
   CONFERE_CNS = 6,         /* a Cartao Nacional de Saude, "cns" */
   CONFERE_RENAVAM = 7,     /* a vehicle's RENAVAM, "renavam" */
   CONFERE_PROCESSO = 8,    /* a lawsuit's CNJ number, "processo" */
-  CONFERE_CHAVE_ACESSO = 9 /* an electronic invoice's access key,
-                              "chave_acesso" */
+  CONFERE_CHAVE_ACESSO = 9, /* an electronic invoice's access key,
+                               "chave_acesso" */
+  /* The state registrations (inscricao estadual) of the 27 units, "ie_ac"
+     to "ie_to", in the order of the abbreviations (confere_ie(3)). */
+  CONFERE_IE_AC = 10, /* Acre */
+  CONFERE_IE_AL = 11, /* Alagoas */
+  CONFERE_IE_AM = 12, /* Amazonas */
+  CONFERE_IE_AP = 13, /* Amapa */
+  CONFERE_IE_BA = 14, /* Bahia */
+  CONFERE_IE_CE = 15, /* Ceara */
+  CONFERE_IE_DF = 16, /* the Federal District */
+  CONFERE_IE_ES = 17, /* Espirito Santo */
+  CONFERE_IE_GO = 18, /* Goias */
+  CONFERE_IE_MA = 19, /* Maranhao */
+  CONFERE_IE_MG = 20, /* Minas Gerais */
+  CONFERE_IE_MS = 21, /* Mato Grosso do Sul */
+  CONFERE_IE_MT = 22, /* Mato Grosso */
+  CONFERE_IE_PA = 23, /* Para */
+  CONFERE_IE_PB = 24, /* Paraiba */
+  CONFERE_IE_PE = 25, /* Pernambuco */
+  CONFERE_IE_PI = 26, /* Piaui */
+  CONFERE_IE_PR = 27, /* Parana */
+  CONFERE_IE_RJ = 28, /* Rio de Janeiro */
+  CONFERE_IE_RN = 29, /* Rio Grande do Norte */
+  CONFERE_IE_RO = 30, /* Rondonia */
+  CONFERE_IE_RR = 31, /* Roraima */
+  CONFERE_IE_RS = 32, /* Rio Grande do Sul */
+  CONFERE_IE_SC = 33, /* Santa Catarina */
+  CONFERE_IE_SE = 34, /* Sergipe */
+  CONFERE_IE_SP = 35, /* Sao Paulo */
+  CONFERE_IE_TO = 36  /* Tocantins */
 };
 
 /* Bytes that hold any output of the functions below, NUL included, for
@@ -75,9 +104,10 @@ int diagnostica_documento(int tipo, const char *texto);
 
 /* The number's characters, bare (uppercase): writes them and a NUL to
    `saida` and returns 1. When the text holds any other count of
-   characters than the kind has, writes an empty text and returns 0. A
-   kind read from fewer characters too (the RENAVAM's older nine digits)
-   is written with zeros before them up to its count.
+   characters than the kind (or one of its formats, for a state
+   registration) has, writes an empty text and returns 0. A kind read from
+   fewer characters too (the RENAVAM's older nine digits) is written with
+   zeros before them up to its count.
      compacta_documento(CONFERE_CPF, "123.456.789-09", s) == 1, s = "12345678909"
      compacta_documento(CONFERE_RENAVAM, "639884962", s) == 1, s = "00639884962" */
 int compacta_documento(int tipo, const char *texto, char *saida);
@@ -124,6 +154,38 @@ int tipo_documento(const char *texto);
      tipos_validos("123.456.789-09", t, 16) == 1, t = {CONFERE_CPF}
      tipos_validos("123.456.789-01", t, 16) == 0 */
 int tipos_validos(const char *texto, int *tipos, int maximo);
+
+/* ---- State registrations
+
+   A state registration (inscricao estadual) is a kind of each state, named
+   "ie_" and the state's abbreviation; these take the abbreviation instead.
+   Each state's formats, written forms and rules are in confere_ie(3). */
+
+/* The kind of the state registration of the unit `uf`, its two-letter
+   abbreviation in either case; 0 for any other text.
+     documento_da_uf("sp") == CONFERE_IE_SP
+     documento_da_uf("MG") == CONFERE_IE_MG
+     documento_da_uf("XX") == 0 */
+int documento_da_uf(const char *uf);
+
+/* Whether `texto` holds a valid state registration of the unit `uf`: 1 or
+   0, as confere_documento(documento_da_uf(uf), texto); 0 for an unknown
+   abbreviation.
+     confere_ie("SP", "110.042.490.114") == 1
+     confere_ie("sp", "P-01100424.3/002") == 1
+     confere_ie("MG", "062.307.904/0081") == 1
+     confere_ie("XX", "062.307.904/0081") == 0 */
+int confere_ie(const char *uf, const char *texto);
+
+/* Why `texto` is or is not a valid state registration of the unit `uf`:
+   the kind's diagnosis, with CONFERE_INICIO_INVALIDO for a number whose
+   fixed prefix or range is not the state's; CONFERE_UF_DESCONHECIDA for an
+   unknown abbreviation.
+     diagnostica_ie("BA", "123456-63") == CONFERE_VALIDO
+     diagnostica_ie("RR", "25006628-1") == CONFERE_INICIO_INVALIDO
+     diagnostica_ie("PR", "123.45678-51") == CONFERE_SEGUNDO_DIGITO
+     diagnostica_ie("BR", "123456-63") == CONFERE_UF_DESCONHECIDA */
+int diagnostica_ie(const char *uf, const char *texto);
 
 /* ---- Numbers that lost their leading zeros
 
