@@ -351,9 +351,9 @@ void escreve(const Formato &f, bool rural, const int *d, char *saida) {
 // The permutation's mixing for the states' generator: a multiply-xorshift
 // hash of one half with a key for each round and state, in fixed-width
 // arithmetic, so that each state's kind walks its seeds its own way.
-std::uint64_t embaralha(std::uint64_t x, int estado) {
+std::uint64_t embaralha(std::uint64_t x, int meio, int estado) {
   const std::uint64_t sal = 0x2545F4914F6CDD1DULL * static_cast<std::uint64_t>(estado + 1);
-  return feistel(x, 24, [sal](std::uint64_t dir, int ronda) {
+  return feistel(x, meio, [sal](std::uint64_t dir, int ronda) {
     static const std::uint64_t chaves[4] = {0x9E3779B97F4A7C15ULL, 0xD1B54A32D192ED03ULL,
                                             0x8CB92BA72F3D8DD7ULL, 0xABC98388FB8FAC03ULL};
     std::uint64_t f = (dir + (chaves[ronda] ^ sal)) * 0xFF51AFD7ED558CCDULL;
@@ -377,12 +377,57 @@ void desenha(const Formato &f, const char *molde, std::uint64_t x, int *d) {
       x /= opcoes;
     } else if (digito(*m)) {
       d[k] = *m - '0';
+    } else if (*m == 'v') {
+      d[k] = 0;  // the check digit, written below
     } else {
       d[k] = static_cast<int>(x % 10);
       x /= 10;
     }
   }
   f.preenche(d);
+}
+
+// How many numbers `molde` gives: ten for each free digit, one for each
+// choice of each "[...]".
+//   24[03578]#####v -> 5 * 10^5
+std::uint64_t quantos_do_molde(const char *molde) {
+  std::uint64_t n = 1;
+  for (const char *m = molde; *m != '\0'; ++m) {
+    if (*m == '[') {
+      const char *inicio = ++m;
+      while (*m != ']') ++m;
+      n *= static_cast<std::uint64_t>(m - inicio);
+    } else if (*m == '#') {
+      n *= 10;
+    }
+  }
+  return n;
+}
+
+// The patterns the state issues, in order, as one range: the `x`-th number
+// of them is drawn into `d`; its format goes to `f`.
+std::uint64_t quantos_emitidos(const Regra &r) {
+  std::uint64_t n = 0;
+  for (int k = 0; k < r.formatos; ++k)
+    for (const char *m : r.formato[k].moldes)
+      if (r.formato[k].emitido && m != nullptr) n += quantos_do_molde(m);
+  return n;
+}
+
+const Formato &desenha_emitido(const Regra &r, std::uint64_t x, int *d) {
+  for (int k = 0; k < r.formatos; ++k) {
+    const Formato &f = r.formato[k];
+    for (const char *m : f.moldes) {
+      if (!f.emitido || m == nullptr) continue;
+      const std::uint64_t q = quantos_do_molde(m);
+      if (x < q) {
+        desenha(f, m, x, d);
+        return f;
+      }
+      x -= q;
+    }
+  }
+  return r.formato[0];  // x is below quantos_emitidos: never here
 }
 
 }  // namespace
@@ -450,27 +495,27 @@ int calcula_digitos(int estado, const char *base, char *digitos) {
   return 1;
 }
 
-// A format the state issues chosen by the seed, a pattern of it, then its
-// digits; a number of all one digit is drawn again from the next value.
+// The seed's place among the numbers the state issues, taken through a
+// permutation of them: a Feistel permutation over the smallest power of
+// four that holds them, walked on past whatever is none of them or has all
+// its digits the same (cycle walking: still a permutation). So different
+// seeds below their count give different numbers, spread over every format
+// and range.
 int gera(int estado, unsigned long semente, char *saida) {
   const Regra &r = regras[estado];
-  std::uint64_t x = embaralha(static_cast<std::uint64_t>(semente) & 0xFFFFFFFFFFFFULL, estado);
-  const Formato *emitidos[2];
-  int quantos = 0;
-  for (int k = 0; k < r.formatos; ++k)
-    if (r.formato[k].emitido) emitidos[quantos++] = &r.formato[k];
-  const std::uint64_t escolha = x % static_cast<std::uint64_t>(quantos);
-  const Formato &f = *emitidos[escolha];
-  x /= static_cast<std::uint64_t>(quantos);
-  int moldes = 0;
-  while (moldes < 3 && f.moldes[moldes] != nullptr) ++moldes;
-  const char *molde = f.moldes[x % static_cast<std::uint64_t>(moldes)];
-  x /= static_cast<std::uint64_t>(moldes);
+  const std::uint64_t total = quantos_emitidos(r);
+  int meio = 1;
+  while (meio < 32 && (std::uint64_t{1} << (2 * meio)) < total) ++meio;
+  std::uint64_t x = static_cast<std::uint64_t>(semente) % total;
   int d[maximo];
-  for (desenha(f, molde, x, d); todos_iguais(d, f.digitos); desenha(f, molde, ++x, d)) {
+  for (;;) {
+    x = embaralha(x, meio, estado);
+    if (x >= total) continue;
+    const Formato &f = desenha_emitido(r, x, d);
+    if (todos_iguais(d, f.digitos)) continue;
+    escreve(f, r.rural && &f == &r.formato[1], d, saida);
+    return 1;
   }
-  escreve(f, r.rural && &f == &r.formato[1], d, saida);
-  return 1;
 }
 
 }  // namespace ie

@@ -6,8 +6,8 @@
 #include "confere_digitos/cnpj.h"
 #include "confere_digitos/cpf.h"
 #include "documentos_interno.h"
-#include "regras.h"
 #include "ie.h"
+#include "regras.h"
 
 namespace {
 
@@ -66,7 +66,8 @@ extern constexpr ficha_documento fichas_documentos[CONFERE_TIPOS] = {
      regras::diagnostica_pis, regras::calcula_digitos_pis, regras::gera_pis, 0, nullptr, nullptr},
     {"titulo", "titulo de eleitor", 0, 12, 10, 12, "#### #### ## ##",
      motivos_comuns | motivo(CONFERE_ESTADO_INVALIDO), regras::confere_titulo,
-     regras::diagnostica_titulo, regras::calcula_digitos_titulo, regras::gera_titulo, 0, nullptr, nullptr},
+     regras::diagnostica_titulo, regras::calcula_digitos_titulo, regras::gera_titulo, 0, nullptr,
+     nullptr},
     {"cnh", "CNH", 0, 11, 9, 11, "###########", motivos_comuns, regras::confere_cnh,
      regras::diagnostica_cnh, regras::calcula_digitos_cnh, regras::gera_cnh, 0, nullptr, nullptr},
     {"cns", "CNS", 0, 15, 14, 15, "### #### #### ####",
@@ -74,7 +75,8 @@ extern constexpr ficha_documento fichas_documentos[CONFERE_TIPOS] = {
      regras::calcula_digitos_cns, regras::gera_cns, 0, nullptr, nullptr},
     // Read from nine digits too, the older numbers'.
     {"renavam", "RENAVAM", 0, 11, 10, 11, "###########", motivos_de_um, regras::confere_renavam,
-     regras::diagnostica_renavam, regras::calcula_digitos_renavam, regras::gera_renavam, 9, nullptr, nullptr},
+     regras::diagnostica_renavam, regras::calcula_digitos_renavam, regras::gera_renavam, 9, nullptr,
+     nullptr},
     {"processo", "processo", 0, 20, 18, 20, "#######-##.####.#.##.####", motivos_comuns,
      regras::confere_processo, regras::diagnostica_processo, regras::calcula_digitos_processo,
      regras::gera_processo, 0, nullptr, nullptr},

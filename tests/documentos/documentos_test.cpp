@@ -367,15 +367,25 @@ TEST(TiposValidos, GivesEveryKindATextIsValidAs) {
       {__LINE__, "123.456.789-09", {CONFERE_CPF}},
       {__LINE__, "12.ABC.345/01DE-35", {CONFERE_CNPJ}},
       // 47133146177: a CPF (remainders 4 and 4 -> 7 and 7), a PIS and a
-      // RENAVAM (147, remainder 4 -> 7), a CNH (remainders 7 and 7).
-      {__LINE__, "47133146177", {CONFERE_CPF, CONFERE_PIS, CONFERE_CNH, CONFERE_RENAVAM}},
-      {__LINE__, "123.45678.91-9", {CONFERE_PIS, CONFERE_RENAVAM}},
-      {__LINE__, "639884962", {CONFERE_RENAVAM}},
+      // RENAVAM (147, remainder 4 -> 7), a CNH (remainders 7 and 7), and
+      // Mato Grosso's registration, whose eleven digits take the PIS's
+      // weights and rule.
+      {__LINE__,
+       "47133146177",
+       {CONFERE_CPF, CONFERE_PIS, CONFERE_CNH, CONFERE_RENAVAM, CONFERE_IE_MT}},
+      {__LINE__, "123.45678.91-9", {CONFERE_PIS, CONFERE_RENAVAM, CONFERE_IE_MT}},
+      // Nine digits: the older RENAVAM's, read as 00639884962, whose weights
+      // on the digits are 9 down to 2, as the registrations of nine digits
+      // of these states weigh theirs (and their prefixes are free).
+      {__LINE__,
+       "639884962",
+       {CONFERE_RENAVAM, CONFERE_IE_AM, CONFERE_IE_CE, CONFERE_IE_ES, CONFERE_IE_PB, CONFERE_IE_PE,
+        CONFERE_IE_PI, CONFERE_IE_SC, CONFERE_IE_SE, CONFERE_IE_TO}},
       {__LINE__, "0043 5687 09 06", {CONFERE_TITULO}},
       {__LINE__, "0058967-77.2016.8.19.0000", {CONFERE_PROCESSO}},
       // Not the CPF's 09, but a PIS and a RENAVAM (231, remainder 0 -> 0)
       // and a CNH (remainders 0 and 10 -> 0 and 0).
-      {__LINE__, "123.456.789-00", {CONFERE_PIS, CONFERE_CNH, CONFERE_RENAVAM}},
+      {__LINE__, "123.456.789-00", {CONFERE_PIS, CONFERE_CNH, CONFERE_RENAVAM, CONFERE_IE_MT}},
       {__LINE__, "123.456.789-01", {}},
       {__LINE__, "", {}},
       {__LINE__, nullptr, {}},
@@ -428,7 +438,14 @@ TEST(TodosOsTipos, KeepTheirRowsPromises) {
     for (unsigned long semente = 0; semente < 3000; ++semente) {
       char numero[CONFERE_SAIDA_DOCUMENTO];
       ASSERT_EQ(gera_documento(t, semente, numero), 1);
-      ASSERT_EQ(std::strlen(numero), static_cast<std::size_t>(f.tamanho)) << numero;
+      // Its count of characters (Sao Paulo's rural producer's P is a mark,
+      // not a digit).
+      const auto n_caracteres =
+          static_cast<int>(std::count_if(numero, numero + std::strlen(numero), [&](char c) {
+            return f.alfanumerico != 0 || (c >= '0' && c <= '9');
+          }));
+      ASSERT_GE(n_caracteres, minimo_do_documento(&f)) << numero;
+      ASSERT_LE(n_caracteres, f.tamanho) << numero;
       ASSERT_EQ(diagnostica_documento(t, numero), CONFERE_VALIDO) << semente << ": " << numero;
       gerados.insert(numero);
       char forma[CONFERE_SAIDA_DOCUMENTO];
@@ -437,6 +454,9 @@ TEST(TodosOsTipos, KeepTheirRowsPromises) {
       ASSERT_EQ(compacta_documento(t, forma, de_volta), 1);
       EXPECT_STREQ(de_volta, numero);
       EXPECT_EQ(diagnostica_documento(t, forma), CONFERE_VALIDO) << forma;
+      // A kind of several formats (a state registration) has its check
+      // digits where its format puts them: ie_test holds those.
+      if (f.compacta != nullptr) continue;
       const std::string n(numero);
       const int onde = onde_os_digitos(t);
       const int quantos = f.tamanho - f.tamanho_base;
