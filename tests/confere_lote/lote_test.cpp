@@ -17,6 +17,12 @@
 
 namespace {
 
+// The kinds, as the usage errors list them.
+#define TIPOS                                                                                   \
+  "cpf, cnpj, pis, titulo, cnh, cns, renavam, processo, chave_acesso, ie_ac, ie_al, ie_am, "    \
+  "ie_ap, ie_ba, ie_ce, ie_df, ie_es, ie_go, ie_ma, ie_mg, ie_ms, ie_mt, ie_pa, ie_pb, ie_pe, " \
+  "ie_pi, ie_pr, ie_rj, ie_rn, ie_ro, ie_rr, ie_rs, ie_sc, ie_se, ie_sp, ie_to"
+
 using namespace std::string_literals;
 
 const char *const programas[] = {PROGRAMA_LOTE, PROGRAMA_LOTE_PEQUENO};
@@ -53,10 +59,14 @@ const std::string ajuda =
     "  -h, --help           mostra esta ajuda e sai\n"
     "  -V, --version        mostra a versao e sai\n"
     "\n"
-    "Tipos: cpf, cnpj.\n"
+    "Tipos: cpf, cnpj, pis, titulo, cnh, cns, renavam, processo, chave_acesso,\n"
+    "ie_ac, ie_al, ie_am, ie_ap, ie_ba, ie_ce, ie_df, ie_es, ie_go, ie_ma, ie_mg,\n"
+    "ie_ms, ie_mt, ie_pa, ie_pb, ie_pe, ie_pi, ie_pr, ie_rj, ie_rn, ie_ro, ie_rr,\n"
+    "ie_rs, ie_sc, ie_se, ie_sp, ie_to.\n"
     "\n"
     "Motivos: poucos_digitos, muitos_digitos, digitos_iguais, primeiro_digito,\n"
-    "segundo_digito, letra_no_verificador, notacao_cientifica.\n"
+    "segundo_digito, letra_no_verificador, notacao_cientifica, estado_invalido,\n"
+    "inicio_invalido, letra_fora_do_lugar, uf_desconhecida.\n"
     "\n"
     "Status de saida:\n"
     "  0   todos os registros sao validos\n"
@@ -748,7 +758,7 @@ TEST_F(Lote, TipoCnpjAndAmbos) {
        "",
        "",
        64,
-       "confere_lote: --tipo pede tipos (cpf, cnpj), separados por virgulas, ou ambos: cnpjs (veja "
+       "confere_lote: --tipo pede tipos (" TIPOS "), separados por virgulas, ou ambos: cnpjs (veja "
        "confere_lote --help)\n"},
       {__LINE__,
        {},
@@ -756,7 +766,7 @@ TEST_F(Lote, TipoCnpjAndAmbos) {
        "",
        "",
        64,
-       "confere_lote: --tipo pede tipos (cpf, cnpj), separados por virgulas, ou ambos: --tipo "
+       "confere_lote: --tipo pede tipos (" TIPOS "), separados por virgulas, ou ambos: --tipo "
        "(veja confere_lote --help)\n"},
       // Whole names only.
       {__LINE__,
@@ -765,7 +775,7 @@ TEST_F(Lote, TipoCnpjAndAmbos) {
        "",
        "",
        64,
-       "confere_lote: --tipo pede tipos (cpf, cnpj), separados por virgulas, ou ambos: c (veja "
+       "confere_lote: --tipo pede tipos (" TIPOS "), separados por virgulas, ou ambos: c (veja "
        "confere_lote --help)\n"},
       {__LINE__,
        {},
@@ -773,7 +783,7 @@ TEST_F(Lote, TipoCnpjAndAmbos) {
        "",
        "",
        64,
-       "confere_lote: --tipo pede tipos (cpf, cnpj), separados por virgulas, ou ambos: cn (veja "
+       "confere_lote: --tipo pede tipos (" TIPOS "), separados por virgulas, ou ambos: cn (veja "
        "confere_lote --help)\n"},
       {__LINE__,
        {},
@@ -781,7 +791,7 @@ TEST_F(Lote, TipoCnpjAndAmbos) {
        "",
        "",
        64,
-       "confere_lote: --tipo pede tipos (cpf, cnpj), separados por virgulas, ou ambos: amb (veja "
+       "confere_lote: --tipo pede tipos (" TIPOS "), separados por virgulas, ou ambos: amb (veja "
        "confere_lote --help)\n"},
       {__LINE__,
        {},
@@ -789,7 +799,7 @@ TEST_F(Lote, TipoCnpjAndAmbos) {
        "",
        "",
        64,
-       "confere_lote: --tipo pede tipos (cpf, cnpj), separados por virgulas, ou ambos:  (veja "
+       "confere_lote: --tipo pede tipos (" TIPOS "), separados por virgulas, ou ambos:  (veja "
        "confere_lote --help)\n"},
   });
 }
@@ -837,7 +847,7 @@ TEST_F(Lote, KindsByNameInAList) {
        "",
        "",
        64,
-       "confere_lote: --tipo pede tipos (cpf, cnpj), separados por virgulas, ou ambos: cpf, "
+       "confere_lote: --tipo pede tipos (" TIPOS "), separados por virgulas, ou ambos: cpf, "
        "(veja confere_lote --help)\n"},
       {__LINE__,
        {},
@@ -845,7 +855,7 @@ TEST_F(Lote, KindsByNameInAList) {
        "",
        "",
        64,
-       "confere_lote: --tipo pede tipos (cpf, cnpj), separados por virgulas, ou ambos: cpf,cnpjs "
+       "confere_lote: --tipo pede tipos (" TIPOS "), separados por virgulas, ou ambos: cpf,cnpjs "
        "(veja confere_lote --help)\n"},
       {__LINE__,
        {},
@@ -853,7 +863,7 @@ TEST_F(Lote, KindsByNameInAList) {
        "",
        "",
        64,
-       "confere_lote: --tipo pede tipos (cpf, cnpj), separados por virgulas, ou ambos: ambos,cpf "
+       "confere_lote: --tipo pede tipos (" TIPOS "), separados por virgulas, ou ambos: ambos,cpf "
        "(veja confere_lote --help)\n"},
   });
 }
