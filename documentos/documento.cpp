@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 
 #include "comum.h"
 #include "confere_digitos/cnpj.h"
@@ -107,6 +108,12 @@ int gera_documento(int tipo, unsigned long semente, char *saida) {
   const ficha_documento *const f = ficha_do_documento(tipo);
   if (nenhum(f, saida)) return 0;
   return f->gera(semente, saida);
+}
+
+int largura_de_tipo_documento(int digitos) {
+  for (const int t : {CONFERE_CPF, CONFERE_CNPJ})
+    if (ficha_do_documento(t)->largura >= digitos) return ficha_do_documento(t)->largura;
+  return 0;
 }
 
 int tipo_documento(const char *texto) {

@@ -110,6 +110,11 @@ static inline const struct ficha_documento *ficha_do_documento(int tipo) {
   return tipo >= 1 && tipo <= CONFERE_TIPOS ? &fichas_documentos[tipo - 1] : NULL;
 }
 
+/* How many digits an integer of `digitos` digits is padded to when
+   tipo_documento judges it: the narrowest width of the kinds it answers
+   (the CPF's, then the CNPJ's) that holds them; 0 when none does. */
+int largura_de_tipo_documento(int digitos);
+
 /* The kind's diagnosis of a text whose characters (as the kind reads them:
    digits, or letters uppercase and digits) are `quantos`, the first of them
    (at most the kind's tamanho) in `primeiros`: what a reader that keeps no

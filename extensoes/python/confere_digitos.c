@@ -96,16 +96,12 @@ static int sem_nulos(struct lido *l, const char *texto, Py_ssize_t n) {
 }
 
 /* How many digits an int of `digitos` digits is padded to: the row's width
-   or base; with no kind, the narrowest width of the table's kinds that holds
-   them (0, none: they stay as they are). */
+   or base; with no kind (tipo_documento), the narrowest width of the kinds
+   it answers that holds them (0, none: they stay as they are). */
 static int largura(const struct funcao *f, int digitos) {
   const struct ficha_documento *d = ficha_do_documento(f->tipo);
-  int t;
-  int menor = 0;
   if (d != NULL) return f->base ? d->tamanho_base : d->largura;
-  for (t = 1; (d = ficha_do_documento(t)) != NULL; ++t)
-    if (d->largura >= digitos && (menor == 0 || d->largura < menor)) menor = d->largura;
-  return menor;
+  return largura_de_tipo_documento(digitos);
 }
 
 /* A non-negative number's digits into l->numero, from the last back, then

@@ -50,15 +50,12 @@ struct funcao {
 
 /* How many digits an INTEGER of `digitos` digits is padded to, for the
    kind `tipo`: its width, or its base's count; for TIPO_MAIS_ESTREITO the
-   narrowest width of a kind that holds them, none (0) when none does. */
+   narrowest width of tipo_documento's kinds that holds them, none (0) when
+   none does. */
 static int largura_de(int tipo, int base, int digitos) {
   const struct ficha_documento *f = ficha_do_documento(tipo);
-  int largura = 0;
-  int t;
   if (f != NULL) return base ? f->tamanho_base : f->largura;
-  for (t = 1; (f = ficha_do_documento(t)) != NULL; ++t)
-    if (f->largura >= digitos && (largura == 0 || f->largura < largura)) largura = f->largura;
-  return largura;
+  return largura_de_tipo_documento(digitos);
 }
 
 /* `n`'s digits, then zeros before them up to the width, ending at the end

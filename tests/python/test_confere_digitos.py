@@ -222,10 +222,11 @@ def test_cada_tipo_em_cada_funcao(tipo):
         assert c.diagnostica(tipo, numero) == "valido"
         assert c.compacta(tipo, numero) == numero
         assert c.compacta(tipo, c.formata(tipo, numero)) == numero
-        # The base is the one beginning of the number that has check digits.
-        bases = [k for k in range(len(numero)) if c.calcula_digitos(tipo, numero[:k]) is not None]
-        assert len(bases) == 1
-        assert c.calcula_digitos(tipo, numero[:bases[0]]) == numero[bases[0]:]
+        # Where the check digits end the number, one beginning of it gives
+        # them back (the processo's and Sao Paulo's registration's stand
+        # inside it: their own tests hold those).
+        bases = [k for k in range(len(numero)) if c.calcula_digitos(tipo, numero[:k]) == numero[k:]]
+        assert len(bases) == (0 if tipo in ("processo", "ie_sp") else 1)
         assert c.confere_coluna(tipo, [numero, None]) == [True, False]
         assert c.diagnostica_coluna(tipo, [numero, None, 1e300]) == \
             ["valido", None, "notacao_cientifica"]
@@ -722,7 +723,11 @@ def test_erros_coerce(valor):
      "diagnostica_cnpj_coluna(): toma 1 argumento, nao 2"),
     (lambda: c.compacta_coluna("cpf"), TypeError, "compacta_coluna(): toma 2 argumentos, nao 1"),
     (lambda: c.formata_coluna("rg", []), ValueError,
-     "formata_coluna(): o tipo e um de ('cpf', 'cnpj'), nao 'rg'"),
+     "formata_coluna(): o tipo e um de ('cpf', 'cnpj', 'pis', 'titulo', 'cnh', 'cns', "
+     "'renavam', 'processo', 'chave_acesso', 'ie_ac', 'ie_al', 'ie_am', 'ie_ap', 'ie_ba', "
+     "'ie_ce', 'ie_df', 'ie_es', 'ie_go', 'ie_ma', 'ie_mg', 'ie_ms', 'ie_mt', 'ie_pa', "
+     "'ie_pb', 'ie_pe', 'ie_pi', 'ie_pr', 'ie_rj', 'ie_rn', 'ie_ro', 'ie_rr', 'ie_rs', "
+     "'ie_sc', 'ie_se', 'ie_sp', 'ie_to'), nao 'rg'"),
 ])
 def test_opcoes_recusadas(chamada, excecao, mensagem):
     with pytest.raises(excecao) as e:

@@ -13,6 +13,12 @@
 
 namespace {
 
+// The kinds, as an unknown one's error lists them.
+#define TIPOS                                                                                   \
+  "cpf, cnpj, pis, titulo, cnh, cns, renavam, processo, chave_acesso, ie_ac, ie_al, ie_am, "    \
+  "ie_ap, ie_ba, ie_ce, ie_df, ie_es, ie_go, ie_ma, ie_mg, ie_ms, ie_mt, ie_pa, ie_pb, ie_pe, " \
+  "ie_pi, ie_pr, ie_rj, ie_rn, ie_ro, ie_rr, ie_rs, ie_sc, ie_se, ie_sp, ie_to"
+
 // What a query's single value is: a text, NULL (no value) or an error's
 // message.
 struct Resposta {
@@ -265,11 +271,11 @@ TEST_F(Extensao, TakesKindsByName) {
       {__LINE__, "SELECT diagnostica_documento('cpf', NULL)", nullptr, ""},
       {__LINE__, "SELECT gera_documento('cpf', NULL)", nullptr, ""},
       {__LINE__, "SELECT confere_documento('rg', '1')", nullptr,
-       "confere_documento(): tipo de documento desconhecido: 'rg'; os tipos sao cpf, cnpj"},
+       "confere_documento(): tipo de documento desconhecido: 'rg'; os tipos sao " TIPOS},
       {__LINE__, "SELECT formata_documento('cp', '12345678909')", nullptr,
-       "formata_documento(): tipo de documento desconhecido: 'cp'; os tipos sao cpf, cnpj"},
+       "formata_documento(): tipo de documento desconhecido: 'cp'; os tipos sao " TIPOS},
       {__LINE__, "SELECT gera_documento('cpf ', 1)", nullptr,
-       "gera_documento(): tipo de documento desconhecido: 'cpf '; os tipos sao cpf, cnpj"},
+       "gera_documento(): tipo de documento desconhecido: 'cpf '; os tipos sao " TIPOS},
       {__LINE__, "SELECT gera_documento('cpf', -1)", nullptr,
        "gera_documento(): a semente deve ser um INTEGER nao negativo"},
       {__LINE__, "SELECT gera_documento('cnpj', 1.0)", nullptr,
@@ -318,7 +324,7 @@ TEST_F(Extensao, MendsLostZeros) {
       {__LINE__, "SELECT repoe_zeros(NULL, '191')", nullptr, ""},
       {__LINE__, "SELECT repoe_zeros('cpf', NULL)", nullptr, ""},
       {__LINE__, "SELECT repoe_zeros('rg', '191')", nullptr,
-       "repoe_zeros(): tipo de documento desconhecido: 'rg'; os tipos sao cpf, cnpj"},
+       "repoe_zeros(): tipo de documento desconhecido: 'rg'; os tipos sao " TIPOS},
   };
   for (const Caso &c : casos) {
     SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.sql);
