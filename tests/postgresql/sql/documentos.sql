@@ -46,14 +46,14 @@ SELECT repoe_zeros(NULL, '191') AS a, repoe_zeros('cpf', NULL) AS b;
 -- names in the hint), a negative number, a number that is no integer.
 \set VERBOSITY default
 SELECT confere_documento('rg', '1');
-SELECT repoe_zeros('pis', '191');
+SELECT repoe_zeros('rg', '191');
 SELECT gera_documento('cp', 1);
 SELECT diagnostica_documento('cpf', -5);
 SELECT gera_documento('cpf', -1);
 SELECT confere_documento('cpf', 1.5);
 DO $$
 BEGIN
-  PERFORM formata_documento('pis', '1');
+  PERFORM formata_documento('rg', '1');
 EXCEPTION WHEN invalid_parameter_value THEN
   RAISE NOTICE 'SQLSTATE %', SQLSTATE;
 END $$;
