@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <initializer_list>
 
 #include "comum.h"
 #include "confere_digitos/cnpj.h"
@@ -111,9 +110,9 @@ int gera_documento(int tipo, unsigned long semente, char *saida) {
 }
 
 int largura_de_tipo_documento(int digitos) {
-  for (const int t : {CONFERE_CPF, CONFERE_CNPJ})
-    if (ficha_do_documento(t)->largura >= digitos) return ficha_do_documento(t)->largura;
-  return 0;
+  const int cpf = ficha_do_documento(CONFERE_CPF)->largura;
+  const int cnpj = ficha_do_documento(CONFERE_CNPJ)->largura;
+  return digitos <= cpf ? cpf : digitos <= cnpj ? cnpj : 0;
 }
 
 int tipo_documento(const char *texto) {
