@@ -2,7 +2,8 @@
    for every kind of the library's table, taken by its name, and two types
    of 8 bytes passed by value, ordered and hashed as their integers: cpf, a
    valid number kept as the integer of its digits, and cnpj, the characters
-   before its check digits read in base 36. A kind's sizes are its row's. */
+   before its check digits read in base 36. A kind's sizes are its row's;
+   a state registration's kind is taken by the state's abbreviation too. */
 
 /* Every server header needs postgres.h before it. */
 #include "postgres.h"
@@ -482,6 +483,41 @@ Datum diagnostica_documento_sql(PG_FUNCTION_ARGS) {
 ESCREVE_DOCUMENTO(compacta_documento_sql, compacta_documento, false)
 ESCREVE_DOCUMENTO(formata_documento_sql, formata_documento, false)
 ESCREVE_DOCUMENTO(calcula_digitos_documento_sql, calcula_digitos_documento, true)
+
+/* confere_ie(uf, numero) and diagnostica_ie(uf, numero): the state's kind
+   by its abbreviation, a bigint padded to its width. A state the library
+   does not know is answered for as the library answers (false,
+   uf_desconhecida), not refused: a column of states holds such rows. A
+   negative bigint is refused whatever the state. */
+static const char *numero_ie(FunctionCallInfo fcinfo, const char *uf, char curto[CURTO]) {
+  const int tipo = documento_da_uf(uf);
+  int64 v;
+  if (tipo != 0) return numero_de(fcinfo, tipo, false, curto);
+  if (get_fn_expr_argtype(fcinfo->flinfo, 1) != INT8OID)
+    return texto_c(PG_GETARG_TEXT_PP(1), curto);
+  v = PG_GETARG_INT64(1);
+  if (v < 0)
+    ereport(ERROR, (errcode(ERRCODE_NUMERIC_VALUE_OUT_OF_RANGE),
+                    errmsg("numero de inscricao estadual negativo: " INT64_FORMAT, v)));
+  com_zeros(v, 0, curto);
+  return curto;
+}
+
+PG_FUNCTION_INFO_V1(confere_ie_sql);
+Datum confere_ie_sql(PG_FUNCTION_ARGS) {
+  char curto[CURTO];
+  char sigla[CURTO];
+  const char *uf = texto_c(PG_GETARG_TEXT_PP(0), sigla);
+  PG_RETURN_BOOL(confere_ie(uf, numero_ie(fcinfo, uf, curto)) == 1);
+}
+
+PG_FUNCTION_INFO_V1(diagnostica_ie_sql);
+Datum diagnostica_ie_sql(PG_FUNCTION_ARGS) {
+  char curto[CURTO];
+  char sigla[CURTO];
+  const char *uf = texto_c(PG_GETARG_TEXT_PP(0), sigla);
+  PG_RETURN_TEXT_P(cstring_to_text(palavra(diagnostica_ie(uf, numero_ie(fcinfo, uf, curto)))));
+}
 
 /* gera_documento(tipo, semente): the seed taken modulo 2^32 here, so that
    every platform agrees, whatever an unsigned long holds there. */

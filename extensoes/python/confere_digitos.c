@@ -1,8 +1,9 @@
 /* The check in Python: every function of cpf.h and cnpj.h as a function of
    the module confere_digitos, with Python's answers (bool, str, None); the
    functions of documento.h, which take the kind by its name, for every kind
-   of the library's table; and the check of a whole column of a table in one
-   call.
+   of the library's table; the state registrations' two, which take the kind
+   by the state's abbreviation; and the check of a whole column of a table in
+   one call.
 
    A value is a str or bytes as typed; an int (or anything with __index__,
    numpy's integers) whose leading zeros were lost, read left-padded with
@@ -547,6 +548,13 @@ struct pedido {
   int zeros;
   /* erros='coerce': a value that is no number is answered for, not raised. */
   int forcar;
+  /* A state registration's: the kind is the state's whose abbreviation
+     stands beside the value, in `ufs` (a tuple as long as the column), or
+     the function's for all, one of no state (0) too, or none given
+     (`uf_falta`). */
+  int ie;
+  int uf_falta;
+  PyObject *ufs;
 };
 
 /* The Python-side reason of a value that is no number (erros='coerce'):
@@ -732,14 +740,61 @@ static int poe(struct destino *d, Py_ssize_t k, PyObject *r) {
   return erro;
 }
 
+/* A state's abbreviation, a str or bytes (either case), into `tipo`: its
+   kind, 0 for one of no state; None, a float NaN or pandas.NA, a missing
+   one, into `falta`. Anything else raises TypeError, naming its position
+   in the column (-1 for a lone one). */
+static int le_uf(const struct funcao *f, Py_ssize_t posicao, PyObject *x, int *tipo, int *falta) {
+  const char *texto = NULL;
+  Py_ssize_t n = 0;
+  *tipo = 0;
+  *falta = 0;
+  if (PyUnicode_Check(x)) {
+    texto = PyUnicode_AsUTF8AndSize(x, &n);
+    if (texto == NULL) return -1;
+  } else if (PyBytes_Check(x)) {
+    texto = PyBytes_AS_STRING(x);
+    n = PyBytes_GET_SIZE(x);
+  } else if (x == Py_None || (PyFloat_Check(x) && isnan(PyFloat_AS_DOUBLE(x))) ||
+             e_na_do_pandas(x)) {
+    *falta = 1;
+    return 0;
+  } else {
+    if (posicao < 0)
+      PyErr_Format(PyExc_TypeError, "%s(): a uf e um str ou None, nao %.200s", f->nome,
+                   Py_TYPE(x)->tp_name);
+    else
+      PyErr_Format(PyExc_TypeError, "%s(): uf %zd: a uf e um str ou None, nao %.200s", f->nome,
+                   posicao, Py_TYPE(x)->tp_name);
+    return -1;
+  }
+  /* The library reads up to a NUL, which no abbreviation holds. */
+  if (strlen(texto) == (size_t)n) *tipo = documento_da_uf(texto);
+  return 0;
+}
+
 /* One value's answer. */
 static PyObject *resposta(const struct funcao *f, const struct pedido *p, Py_ssize_t posicao,
                           PyObject *x) {
-  const struct ficha_documento *d = ficha_do_documento(f->tipo);
+  const struct ficha_documento *d;
   char reposto[CONFERE_SAIDA_DOCUMENTO];
   char saida[CONFERE_SAIDA_DOCUMENTO];
+  struct funcao da_uf;
+  int uf_falta = p->uf_falta;
   struct lido l;
   PyObject *r;
+  if (p->ufs != NULL) {
+    if (posicao >= PyTuple_GET_SIZE(p->ufs)) {
+      PyErr_Format(PyExc_ValueError, "%s(): ufs tem %zd valores, e valores mais", f->nome,
+                   PyTuple_GET_SIZE(p->ufs));
+      return NULL;
+    }
+    da_uf = *f;
+    if (le_uf(f, posicao, PyTuple_GET_ITEM(p->ufs, posicao), &da_uf.tipo, &uf_falta) < 0)
+      return NULL;
+    f = &da_uf;
+  }
+  d = ficha_do_documento(f->tipo);
   if (le_valor(f, posicao, x, &l) < 0) {
     libera(&l);
     if (!p->forcar ||
@@ -763,6 +818,16 @@ static PyObject *resposta(const struct funcao *f, const struct pedido *p, Py_ssi
       default:
         break;
     }
+  }
+  if (p->ie && (uf_falta || d == NULL)) {
+    /* No state: a missing one as a missing value; one of no abbreviation
+       not valid, uf_desconhecida, as the library answers, but for a
+       missing value. */
+    const int falta = uf_falta || (l.texto == NULL && !l.cientifico);
+    libera(&l);
+    if (p->resposta == CONFERE) Py_RETURN_FALSE;
+    if (falta) Py_RETURN_NONE;
+    return palavra(CONFERE_UF_DESCONHECIDA);
   }
   if (p->resposta == CONFERE)
     r = Py_NewRef(confere_lido(d, &l) ? Py_True : Py_False);
@@ -899,7 +964,7 @@ static PyObject *coluna(const struct funcao *f, const struct pedido *p, PyObject
 /* A column function of one kind: its one positional argument, the values. */
 static PyObject *coluna_de_um(const struct funcao *f, enum resposta resposta, PyObject *const *args,
                               Py_ssize_t n, PyObject *nomes) {
-  struct pedido p = {resposta, NULL, 0, 0};
+  struct pedido p = {resposta, NULL, 0, 0, 0, 0, NULL};
   if (n != 1) return PyErr_Format(PyExc_TypeError, "%s(): toma 1 argumento, nao %zd", f->nome, n);
   if (le_opcoes(f, args, n, nomes, &p) < 0) return NULL;
   return coluna(f, &p, args[0]);
@@ -910,7 +975,7 @@ static PyObject *coluna_por_nome(const char *nome, enum resposta resposta,
                                  int (*escreve)(int, const char *, char *), PyObject *const *args,
                                  Py_ssize_t n, PyObject *nomes) {
   struct funcao f = {nome, 0, 0};
-  struct pedido p = {resposta, escreve, 0, 0};
+  struct pedido p = {resposta, escreve, 0, 0, 0, 0, NULL};
   if (por_nome(&f, args, n) < 0 || le_opcoes(&f, args, n, nomes, &p) < 0) return NULL;
   return coluna(&f, &p, args[1]);
 }
@@ -949,6 +1014,76 @@ static PyObject *py_compacta_coluna(PyObject *m, PyObject *const *a, Py_ssize_t 
 static PyObject *py_formata_coluna(PyObject *m, PyObject *const *a, Py_ssize_t n, PyObject *k) {
   (void)m;
   return coluna_por_nome("formata_coluna", ESCREVE, formata_documento, a, n, k);
+}
+
+/* ---- State registrations, the kind by the state's abbreviation ---- */
+
+/* confere_ie(uf, valor) and diagnostica_ie(uf, valor): one value, answered
+   as a column's. */
+static PyObject *um_ie(const char *nome, enum resposta pede, PyObject *const *args, Py_ssize_t n) {
+  struct funcao f = {nome, 0, 0};
+  struct pedido p = {pede, NULL, 0, 0, 1, 0, NULL};
+  if (n != 2) return PyErr_Format(PyExc_TypeError, "%s(): toma 2 argumentos, nao %zd", nome, n);
+  if (le_uf(&f, -1, args[0], &f.tipo, &p.uf_falta) < 0) return NULL;
+  return resposta(&f, &p, -1, args[1]);
+}
+
+/* confere_ie_coluna(ufs, valores) and diagnostica_ie_coluna(ufs, valores):
+   ufs one abbreviation for every value, or a column as long as valores,
+   read by position. */
+static PyObject *coluna_ie(const char *nome, enum resposta resposta, PyObject *const *args,
+                           Py_ssize_t n, PyObject *nomes) {
+  struct funcao f = {nome, 0, 0};
+  struct pedido p = {resposta, NULL, 0, 0, 1, 0, NULL};
+  PyObject *copia;
+  PyObject *r;
+  Py_ssize_t quantos;
+  if (n != 2) return PyErr_Format(PyExc_TypeError, "%s(): toma 2 argumentos, nao %zd", nome, n);
+  if (le_opcoes(&f, args, n, nomes, &p) < 0) return NULL;
+  if (PyUnicode_Check(args[0]) || PyBytes_Check(args[0]) || args[0] == Py_None ||
+      PyFloat_Check(args[0]) || e_na_do_pandas(args[0])) {
+    if (le_uf(&f, -1, args[0], &f.tipo, &p.uf_falta) < 0) return NULL;
+    return coluna(&f, &p, args[1]);
+  }
+  /* A tuple of its own: reading a value may run Python code, which could
+     change a list of the caller's. */
+  copia = como_lista(args[0]);
+  if (copia == NULL) return NULL;
+  p.ufs = PySequence_Tuple(copia);
+  Py_DECREF(copia);
+  if (p.ufs == NULL) return NULL;
+  /* Lengths known before the values are read are held to each other then;
+     an iterable's after. */
+  quantos = PyObject_Length(args[1]);
+  if (quantos < 0) PyErr_Clear();
+  r = quantos < 0 || quantos == PyTuple_GET_SIZE(p.ufs) ? coluna(&f, &p, args[1]) : NULL;
+  if (r != NULL) quantos = PyObject_Length(r);
+  if (r != NULL && quantos < 0) Py_CLEAR(r);
+  if (quantos >= 0 && quantos != PyTuple_GET_SIZE(p.ufs)) {
+    Py_CLEAR(r);
+    PyErr_Format(PyExc_ValueError, "%s(): ufs tem %zd valores, e valores %zd", nome,
+                 PyTuple_GET_SIZE(p.ufs), quantos);
+  }
+  Py_DECREF(p.ufs);
+  return r;
+}
+
+static PyObject *py_confere_ie(PyObject *m, PyObject *const *a, Py_ssize_t n) {
+  (void)m;
+  return um_ie("confere_ie", CONFERE, a, n);
+}
+static PyObject *py_diagnostica_ie(PyObject *m, PyObject *const *a, Py_ssize_t n) {
+  (void)m;
+  return um_ie("diagnostica_ie", DIAGNOSTICA, a, n);
+}
+static PyObject *py_confere_ie_coluna(PyObject *m, PyObject *const *a, Py_ssize_t n, PyObject *k) {
+  (void)m;
+  return coluna_ie("confere_ie_coluna", CONFERE, a, n, k);
+}
+static PyObject *py_diagnostica_ie_coluna(PyObject *m, PyObject *const *a, Py_ssize_t n,
+                                          PyObject *k) {
+  (void)m;
+  return coluna_ie("diagnostica_ie_coluna", DIAGNOSTICA, a, n, k);
 }
 
 /* ---- The module ---- */
@@ -1249,6 +1384,50 @@ PyDoc_STRVAR(doc_formata_coluna,
              "    >>> formata_coluna('cnpj', ['12abc34501de35', 191, 'x'])\n"
              "    ['12.ABC.345/01DE-35', '00.000.000/0001-91', None]\n");
 
+PyDoc_STRVAR(doc_confere_ie,
+             "confere_ie($module, uf, valor, /)\n--\n\n"
+             "Whether valor holds a valid state registration (inscricao estadual) of\n"
+             "the state whose abbreviation uf is, in either case: the kind 'ie_' and\n"
+             "the abbreviation, an int padded to its width. False for an abbreviation\n"
+             "of no state, a missing uf (None) and a missing value.\n\n" VALOR
+             "\n"
+             "    >>> confere_ie('SP', '110.042.490.114')\n    True\n"
+             "    >>> confere_ie('mg', 623079040081)  # 062.307.904/0081\n    True\n"
+             "    >>> confere_ie('XX', '110.042.490.114')\n    False\n");
+
+PyDoc_STRVAR(doc_diagnostica_ie,
+             "diagnostica_ie($module, uf, valor, /)\n--\n\n"
+             "Why valor is or is not a valid state registration of the state uf: the\n"
+             "kind's reason, 'inicio_invalido' for a prefix or range not the state's;\n"
+             "'uf_desconhecida' for an abbreviation of no state. None for a missing\n"
+             "uf or value.\n\n" VALOR
+             "\n"
+             "    >>> diagnostica_ie('RR', '25006628-1')\n    'inicio_invalido'\n"
+             "    >>> diagnostica_ie('BR', '123456-63')\n    'uf_desconhecida'\n");
+
+/* What the state registrations' column functions take besides COLUNA's. */
+#define UFS                                                                    \
+  "ufs is one abbreviation for every value, or a column of them as long as\n"  \
+  "valores (any iterable; read by position, a Series' index not looked at):\n" \
+  "each value is read for the state beside it. Columns of different lengths\n" \
+  "raise ValueError; an abbreviation that is neither a str nor missing\n"      \
+  "TypeError, whatever erros says.\n\n"
+
+PyDoc_STRVAR(
+    doc_confere_ie_coluna,
+    "confere_ie_coluna($module, ufs, valores" OPCOES
+    "confere_ie() of every value of a column, each of its state.\n\n" UFS COLUNA
+    "    df['ie_ok'] = confere_ie_coluna(df['uf'], df['ie'])\n\n"
+    "    >>> confere_ie_coluna(['SP', 'mg', 'XX'], ['110.042.490.114', 623079040081, '1'])\n"
+    "    [True, True, False]\n");
+
+PyDoc_STRVAR(doc_diagnostica_ie_coluna,
+             "diagnostica_ie_coluna($module, ufs, valores" OPCOES
+             "diagnostica_ie() of every value of a column, each of its state.\n\n" UFS COLUNA
+             "    df['motivo'] = diagnostica_ie_coluna(df['uf'], df['ie'])\n\n"
+             "    >>> diagnostica_ie_coluna('BA', ['123456-63', None, '1234'])\n"
+             "    ['valido', None, 'poucos_digitos']\n");
+
 #define UM(nome) \
   { #nome, py_##nome, METH_O, doc_##nome }
 /* A function of a kind by name. */
@@ -1288,6 +1467,10 @@ static PyMethodDef metodos[] = {UM(confere_cpf),
                                 COL(diagnostica_coluna),
                                 COL(compacta_coluna),
                                 COL(formata_coluna),
+                                DOIS(confere_ie),
+                                DOIS(diagnostica_ie),
+                                COL(confere_ie_coluna),
+                                COL(diagnostica_ie_coluna),
                                 {NULL, NULL, 0, NULL}};
 
 PyDoc_STRVAR(doc_modulo,

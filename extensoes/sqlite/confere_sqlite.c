@@ -14,7 +14,11 @@
    which no number is valid with. NULL gives NULL. A REAL with a fraction, a
    negative or infinite number and a BLOB are refused with an error rather
    than guessed at. repoe_zeros(tipo, x) mends a text that lost its zeros,
-   for an UPDATE of a column imported from a spreadsheet's CSV. */
+   for an UPDATE of a column imported from a spreadsheet's CSV.
+   confere_ie(uf, x) and diagnostica_ie(uf, x) take a state registration's
+   kind by the state's abbreviation; one of no state is answered for, as the
+   library answers (0, uf_desconhecida), not refused: a column of states
+   read from a file holds such rows. */
 #include <sqlite3ext.h>
 #include <string.h>
 
@@ -360,6 +364,47 @@ static void sql_diagnostica_documento(sqlite3_context *ctx, int argc, sqlite3_va
   if (texto != NULL) da_motivo(ctx, cientifico, diagnostica_documento(tipo, texto));
 }
 
+/* confere_ie(uf, x) and diagnostica_ie(uf, x)'s number, read for the
+   state's kind, so that an INTEGER is padded to its width; the state's
+   abbreviation into `uf`. A number no number can be is refused whatever the
+   state, as for every kind; NULL in either gives NULL. */
+static const char *le_ie(sqlite3_context *ctx, sqlite3_value **argv, const char **uf,
+                         char numero[TAMANHO_INTEIRO], int *cientifico) {
+  const struct funcao *f = (const struct funcao *)sqlite3_user_data(ctx);
+  const char *texto;
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
+    sqlite3_result_null(ctx);
+    return NULL;
+  }
+  *uf = (const char *)sqlite3_value_text(argv[0]);
+  texto = le_numero(ctx, f->nome, documento_da_uf(*uf), 0, argv[1], numero, cientifico);
+  return texto;
+}
+
+/* confere_ie(uf, x): 1 or 0, and 0 for a state the library does not know. */
+static void sql_confere_ie(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
+  char numero[TAMANHO_INTEIRO];
+  const char *uf;
+  int cientifico;
+  const char *texto = le_ie(ctx, argv, &uf, numero, &cientifico);
+  (void)argc;
+  if (texto != NULL) sqlite3_result_int(ctx, confere_ie(uf, texto));
+}
+
+/* diagnostica_ie(uf, x): the reason's word; uf_desconhecida for a state the
+   library does not know, whatever the number, as it answers. */
+static void sql_diagnostica_ie(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
+  char numero[TAMANHO_INTEIRO];
+  const char *uf;
+  int cientifico;
+  const char *texto = le_ie(ctx, argv, &uf, numero, &cientifico);
+  int motivo;
+  (void)argc;
+  if (texto == NULL) return;
+  motivo = diagnostica_ie(uf, texto);
+  da_motivo(ctx, cientifico && motivo != CONFERE_UF_DESCONHECIDA, motivo);
+}
+
 /* compacta_documento, formata_documento, calcula_digitos_documento: the text,
    or NULL. */
 static void sql_escreve_documento(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
@@ -455,6 +500,8 @@ static const struct funcao funcoes[] = {
      calcula_digitos_documento},
     {"gera_documento", 2, 0, 0, sql_gera_documento, NULL, NULL, NULL},
     {"repoe_zeros", 2, 0, 0, sql_repoe_zeros, NULL, NULL, NULL},
+    {"confere_ie", 2, 0, 0, sql_confere_ie, NULL, NULL, NULL},
+    {"diagnostica_ie", 2, 0, 0, sql_diagnostica_ie, NULL, NULL, NULL},
 };
 
 /* The entry point that SQLite looks for in confere_digitos.so when none is

@@ -813,6 +813,97 @@ def test_nem_referencias_nem_memoria_perdidas():
 
 # ---- What a person reads ----
 
+# ---- State registrations, the kind by the state's abbreviation ----
+
+# uf, valor, confere, diagnostica
+POR_UF = [
+    ("SP", "110.042.490.114", True, "valido"),
+    ("sp", "P-01100424.3/002", True, "valido"),
+    ("MG", "062.307.904/0081", True, "valido"),
+    ("SP", "062.307.904/0081", False, "muitos_digitos"),
+    (b"BA", "123456-63", True, "valido"),
+    ("RR", "25006628-1", False, "inicio_invalido"),
+    ("PR", "123.45678-51", False, "segundo_digito"),
+    # An int or a whole float that lost its zeros, padded to the state's width.
+    ("mg", 623079040081, True, "valido"),
+    ("AC", 100482300112.0, True, "valido"),
+    ("SP", 1e300, False, "notacao_cientifica"),
+    # A state of no abbreviation: not valid, and why; a missing one, or a
+    # missing value, as a missing value.
+    ("XX", "062.307.904/0081", False, "uf_desconhecida"),
+    ("ie_ba", "123456-63", False, "uf_desconhecida"),
+    ("B\x00A", "123456-63", False, "uf_desconhecida"),
+    ("BR", 1e300, False, "uf_desconhecida"),
+    (None, "123456-63", False, None),
+    (float("nan"), "123456-63", False, None),
+    ("BA", None, False, None),
+    ("XX", None, False, None),
+]
+
+
+@pytest.mark.parametrize("uf, valor, confere, diagnostico", POR_UF)
+def test_ie_por_uf(uf, valor, confere, diagnostico):
+    assert c.confere_ie(uf, valor) is confere
+    assert c.diagnostica_ie(uf, valor) == diagnostico
+    # The same in a column, of one state for all or of a state a value.
+    assert c.confere_ie_coluna(uf, [valor, valor]) == [confere, confere]
+    assert c.diagnostica_ie_coluna([uf], (valor,)) == [diagnostico]
+
+
+def test_ie_coluna_de_estados():
+    ufs = ["SP", "mg", "XX", None, "PR"]
+    valores = ["110.042.490.114", 623079040081, "1", "1", "123.45678-51"]
+    assert c.diagnostica_ie_coluna(ufs, valores) == [
+        "valido", "valido", "uf_desconhecida", None, "segundo_digito"]
+    assert c.confere_ie_coluna(iter(ufs), (v for v in valores)) == [
+        True, True, False, False, False]
+    assert c.diagnostica_ie_coluna("sp", ["110042490114,0", "1,1E+12"], zeros=True) == [
+        "valido", "notacao_cientifica"]
+    assert c.diagnostica_ie_coluna(["BA", "XX"], [1.5, -1], erros="coerce") == [
+        "nao_numero", "nao_numero"]
+
+
+@pytest.mark.parametrize("chamada, excecao, mensagem", [
+    (lambda: c.confere_ie_coluna(["BA"], ["1", "2"]), ValueError,
+     "confere_ie_coluna(): ufs tem 1 valores, e valores 2"),
+    (lambda: c.diagnostica_ie_coluna(["BA", "BA"], iter(["1"])), ValueError,
+     "diagnostica_ie_coluna(): ufs tem 2 valores, e valores 1"),
+    (lambda: c.confere_ie_coluna(["BA"], iter(["1", "2"])), ValueError,
+     "confere_ie_coluna(): ufs tem 1 valores, e valores mais"),
+    (lambda: c.confere_ie_coluna(["BA", 35], ["1", "2"], erros="coerce"), TypeError,
+     "confere_ie_coluna(): uf 1: a uf e um str ou None, nao int"),
+    (lambda: c.confere_ie(35, "1"), TypeError, "confere_ie(): a uf e um str ou None, nao int"),
+    (lambda: c.diagnostica_ie("BA", 1.5), ValueError,
+     "diagnostica_ie(): um float com fracao: 1.5"),
+    (lambda: c.diagnostica_ie("BA"), TypeError, "diagnostica_ie(): toma 2 argumentos, nao 1"),
+])
+def test_ie_recusa(chamada, excecao, mensagem):
+    with pytest.raises(excecao) as e:
+        chamada()
+    assert str(e.value) == mensagem
+
+
+@pytest.mark.skipif(pandas is None, reason="pandas is not installed (Debian: python3-pandas)")
+def test_ie_coluna_do_pandas():
+    valores = pandas.Series(["123456-63", "25006628-1", None], index=[5, 7, 9], name="ie")
+    # The states by position: their Series' index is not looked at.
+    ufs = pandas.Series(["BA", "RR", "BA"], index=[0, 1, 2])
+    motivos = c.diagnostica_ie_coluna(ufs, valores)
+    assert isinstance(motivos, pandas.Series)
+    assert list(motivos.index) == [5, 7, 9] and motivos.name == "ie"
+    assert list(motivos) == ["valido", "inicio_invalido", None]
+    validos = c.confere_ie_coluna("ba", pandas.Series([12345663, None]))
+    assert validos.dtype == bool and list(validos) == [True, False]
+
+
+@pytest.mark.skipif(numpy is None, reason="numpy is not installed (Debian: python3-numpy)")
+def test_ie_coluna_do_numpy():
+    ufs = numpy.array(["BA", "RR"], dtype=object)
+    validos = c.confere_ie_coluna(ufs, numpy.array(["123456-63", "24006628-1"], dtype=object))
+    assert isinstance(validos, numpy.ndarray) and validos.dtype == bool
+    assert list(validos) == [True, True]
+
+
 def test_versao_do_projeto():
     assert c.__version__ == os.environ["CONFERE_VERSAO"]
 

@@ -292,6 +292,66 @@ TEST_F(Extensao, TakesKindsByName) {
   }
 }
 
+// confere_ie(uf, x) and diagnostica_ie(uf, x): the state by its
+// abbreviation in either case, an INTEGER padded to the state's width, a
+// state the library does not know answered for as the library answers.
+TEST_F(Extensao, TakesStateRegistrationsByState) {
+  struct Caso {
+    int line;
+    const char *sql;
+    const char *texto;  // null: NULL
+    const char *erro;
+  };
+  const Caso casos[] = {
+      {__LINE__, "SELECT confere_ie('SP', '110.042.490.114')", "1", ""},
+      {__LINE__, "SELECT confere_ie('sp', 'P-01100424.3/002')", "1", ""},
+      {__LINE__, "SELECT confere_ie('MG', '062.307.904/0081')", "1", ""},
+      {__LINE__, "SELECT confere_ie('SP', '062.307.904/0081')", "0", ""},
+      {__LINE__, "SELECT confere_ie('Ba', '123456-63')", "1", ""},
+      {__LINE__, "SELECT diagnostica_ie('BA', '123456-63')", "valido", ""},
+      {__LINE__, "SELECT diagnostica_ie('rr', '25006628-1')", "inicio_invalido", ""},
+      {__LINE__, "SELECT diagnostica_ie('PR', '123.45678-51')", "segundo_digito", ""},
+      {__LINE__, "SELECT diagnostica_ie('SP', '110.042.490')", "poucos_digitos", ""},
+      // A state of no abbreviation: not valid, and why.
+      {__LINE__, "SELECT confere_ie('XX', '062.307.904/0081')", "0", ""},
+      {__LINE__, "SELECT diagnostica_ie('BR', '123456-63')", "uf_desconhecida", ""},
+      {__LINE__, "SELECT diagnostica_ie('ie_ba', '123456-63')", "uf_desconhecida", ""},
+      {__LINE__, "SELECT diagnostica_ie('', '123456-63')", "uf_desconhecida", ""},
+      {__LINE__, "SELECT diagnostica_ie('BR', 1e300)", "uf_desconhecida", ""},
+      // An INTEGER that lost its zeros, padded to the state's width.
+      {__LINE__, "SELECT confere_ie('mg', 623079040081)", "1", ""},
+      {__LINE__, "SELECT diagnostica_ie('MG', 623079040081.0)", "valido", ""},
+      {__LINE__, "SELECT confere_ie('AC', 100482300112)", "1", ""},
+      {__LINE__, "SELECT confere_ie('SP', 110042490114)", "1", ""},
+      {__LINE__, "SELECT diagnostica_ie('SP', 1e300)", "notacao_cientifica", ""},
+      // NULL in either gives NULL; no number is refused, whatever the state.
+      {__LINE__, "SELECT confere_ie(NULL, '123456-63')", nullptr, ""},
+      {__LINE__, "SELECT diagnostica_ie('BA', NULL)", nullptr, ""},
+      {__LINE__, "SELECT diagnostica_ie('XX', NULL)", nullptr, ""},
+      {__LINE__, "SELECT confere_ie('BA', -12345663)", nullptr,
+       "confere_ie(): o numero deve ser um texto ou um INTEGER ou REAL inteiro nao negativo, nao "
+       "um INTEGER negativo"},
+      {__LINE__, "SELECT diagnostica_ie('XX', 1.5)", nullptr,
+       "diagnostica_ie(): o numero e um REAL com fracao, e nenhum documento tem fracao: 1.5"},
+  };
+  for (const Caso &c : casos) {
+    SCOPED_TRACE(testing::Message() << "line " << c.line << ": " << c.sql);
+    const Resposta r = consulta(c.sql);
+    EXPECT_EQ(r.erro, c.erro);
+    if (c.texto == nullptr)
+      EXPECT_FALSE(r.texto.has_value()) << *r.texto;
+    else
+      EXPECT_EQ(r.texto.value_or("(NULL)"), c.texto);
+  }
+  // Deterministic and innocuous: in a CHECK, with the schema not trusted.
+  ASSERT_EQ(executa("PRAGMA trusted_schema = OFF;"
+                    "CREATE TABLE empresas (uf TEXT, ie CHECK (confere_ie(uf, ie)));"
+                    "INSERT INTO empresas VALUES ('SP', '110.042.490.114'), ('mg', 623079040081);"),
+            "");
+  EXPECT_EQ(executa("INSERT INTO empresas VALUES ('MG', '110.042.490.114')"),
+            "CHECK constraint failed: confere_ie(uf, ie)");
+}
+
 // repoe_zeros(tipo, x): a number stored as a number as the text of its
 // digits, its zeros put back up to the kind's width; anything else as it
 // was, of its own class (quote() shows which), scientific notation too.

@@ -42,6 +42,28 @@ SELECT nome, cpf, confere_documento('cpf', cpf) FROM importada ORDER BY nome;
 DROP TABLE importada;
 SELECT repoe_zeros(NULL, '191') AS a, repoe_zeros('cpf', NULL) AS b;
 
+-- A state registration by the state's abbreviation, in either case; a
+-- bigint padded to the state's width; a state of no abbreviation not
+-- valid, uf_desconhecida, whatever the number.
+SELECT uf, n AS numero, confere_ie(uf, n), diagnostica_ie(uf, n)
+  FROM (VALUES ('SP', '110.042.490.114'), ('sp', 'P-01100424.3/002'), ('MG', '062.307.904/0081'),
+               ('SP', '062.307.904/0081'), ('Ba', '123456-63'), ('RR', '25006628-1'),
+               ('PR', '123.45678-51'), ('XX', '062.307.904/0081'), ('BR', '123456-63'),
+               ('ie_ba', '123456-63'), ('', '123456-63')) AS v(uf, n);
+SELECT uf, n AS numero, confere_ie(uf, n), diagnostica_ie(uf, n)
+  FROM (VALUES ('mg', 623079040081), ('AC', 100482300112), ('SP', 110042490114),
+               ('BA', 12345663), ('XX', 623079040081)) AS v(uf, n);
+SELECT confere_ie(NULL, '123456-63') AS a, diagnostica_ie('BA', NULL::text) AS b,
+       confere_ie('XX', NULL::bigint) AS c;
+\set VERBOSITY terse
+SELECT confere_ie('BA', -12345663);
+SELECT diagnostica_ie('XX', -1);
+\set VERBOSITY default
+CREATE TABLE empresas (uf text, ie text CHECK (confere_ie(uf, ie)));
+INSERT INTO empresas VALUES ('SP', '110.042.490.114'), ('mg', '062.307.904/0081');
+INSERT INTO empresas VALUES ('MG', '110.042.490.114');
+DROP TABLE empresas;
+
 -- Refusals: a kind the library does not know (SQLSTATE 22023, the kinds'
 -- names in the hint), a negative number, a number that is no integer.
 \set VERBOSITY default
@@ -73,5 +95,5 @@ SELECT p.proname, pg_get_function_identity_arguments(p.oid) AS argumentos, p.pro
   FROM pg_proc p
  WHERE p.proname IN ('documentos', 'confere_documento', 'diagnostica_documento',
                      'compacta_documento', 'formata_documento', 'calcula_digitos_documento',
-                     'gera_documento', 'repoe_zeros')
+                     'gera_documento', 'repoe_zeros', 'confere_ie', 'diagnostica_ie')
  ORDER BY 1, 2;
