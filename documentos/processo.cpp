@@ -30,14 +30,26 @@ void base_de(const int *processo, int *base) {
   for (int k = sequencia + 2; k < digitos_processo; ++k) base[k - 2] = processo[k];
 }
 
-// Candidates: 10^7 sequences, the years 2010 to 2025, the segments 1 to 9,
-// the courts 01 to 27 and 10^4 units, permuted over 2^50.
+// The courts of the CNJ's Resolution 65/2008, segment J and court TR as
+// one number JTR: 00 a superior court, 90 a council, then the federal
+// regions, the labour regions, the electoral courts of the states, the
+// military circumscriptions, the states' courts, and the state military
+// courts of MG, RS and SP. A made-up number names one that there is.
+constexpr int tribunais[] = {
+    100, 200, 300, 401, 402, 403, 404, 405, 406, 490, 500, 501, 502, 503, 504, 505, 506, 507,
+    508, 509, 510, 511, 512, 513, 514, 515, 516, 517, 518, 519, 520, 521, 522, 523, 524, 590,
+    600, 601, 602, 603, 604, 605, 606, 607, 608, 609, 610, 611, 612, 613, 614, 615, 616, 617,
+    618, 619, 620, 621, 622, 623, 624, 625, 626, 627, 700, 701, 702, 703, 704, 705, 706, 707,
+    708, 709, 710, 711, 712, 801, 802, 803, 804, 805, 806, 807, 808, 809, 810, 811, 812, 813,
+    814, 815, 816, 817, 818, 819, 820, 821, 822, 823, 824, 825, 826, 827, 913, 921, 926};
+
+// Candidates: 10^7 sequences, the years 2010 to 2025, the courts and 10^4
+// units, permuted over 2^48.
 constexpr std::uint64_t sequencias = 10000000ULL;
 constexpr std::uint64_t anos = 16;
-constexpr std::uint64_t segmentos = 9;
-constexpr std::uint64_t tribunais = 27;
+constexpr std::uint64_t n_tribunais = sizeof tribunais / sizeof tribunais[0];
 constexpr std::uint64_t unidades = 10000;
-constexpr std::uint64_t candidatos_processo = sequencias * anos * segmentos * tribunais * unidades;
+constexpr std::uint64_t candidatos_processo = sequencias * anos * n_tribunais * unidades;
 constexpr MisturaChaves mistura_processo{
     {0xD08ED1D0AFC725E0ULL, 0x8E3C5B2F8E7594B7ULL, 0x8FF6E2FBF2122B64ULL, 0x8888B812900DF01CULL},
     0x9FB21C651E98DF25ULL};
@@ -73,16 +85,14 @@ int calcula_digitos_processo(const char *base, char *digitos) {
 }
 
 int gera_processo(unsigned long semente, char *saida) {
-  caminha(semente, candidatos_processo, 25, mistura_processo, [&](std::uint64_t candidato) {
+  caminha(semente, candidatos_processo, 24, mistura_processo, [&](std::uint64_t candidato) {
     int processo[digitos_processo];
     digitos_de(candidato % sequencias, processo, sequencia);
     candidato /= sequencias;
     digitos_de(2010 + candidato % anos, processo + 9, 4);
     candidato /= anos;
-    processo[13] = static_cast<int>(1 + candidato % segmentos);
-    candidato /= segmentos;
-    digitos_de(1 + candidato % tribunais, processo + 14, 2);
-    digitos_de(candidato / tribunais, processo + 16, 4);
+    digitos_de(static_cast<std::uint64_t>(tribunais[candidato % n_tribunais]), processo + 13, 3);
+    digitos_de(candidato / n_tribunais, processo + 16, 4);
     int base[base_processo];
     base_de(processo, base);
     const int dd = digitos_processo_de(base);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -340,9 +341,9 @@ TEST(GeraDocumento, GivesTheSameNumberForASeedEverywhere) {
       {__LINE__, CONFERE_RENAVAM, 0, "40974856419"},
       {__LINE__, CONFERE_RENAVAM, 1, "30530677263"},
       {__LINE__, CONFERE_RENAVAM, 4294967295UL, "30624424059"},
-      {__LINE__, CONFERE_PROCESSO, 0, "67915086720183068976"},
-      {__LINE__, CONFERE_PROCESSO, 1, "95842388620194067138"},
-      {__LINE__, CONFERE_PROCESSO, 4294967295UL, "22030226920192130091"},
+      {__LINE__, CONFERE_PROCESSO, 0, "81231339120188048903"},
+      {__LINE__, CONFERE_PROCESSO, 1, "88247400720165139441"},
+      {__LINE__, CONFERE_PROCESSO, 4294967295UL, "55210216620165120648"},
       {__LINE__, CONFERE_CHAVE_ACESSO, 0, "22230241326438000141578383451896661189013118"},
       {__LINE__, CONFERE_CHAVE_ACESSO, 1, "16070404674546000189550573470515941758868283"},
       {__LINE__, CONFERE_CHAVE_ACESSO, 4294967295UL,
@@ -353,6 +354,31 @@ TEST(GeraDocumento, GivesTheSameNumberForASeedEverywhere) {
     Saida<CONFERE_SAIDA_DOCUMENTO> numero;
     EXPECT_EQ(gera_documento(c.tipo, c.semente, numero.dados()), 1);
     confere_saida(numero, c.numero);
+  }
+}
+
+// A made-up lawsuit names a court there is: the segment J and the court
+// TR of the CNJ's Resolution 65/2008 (00 a superior court, 90 a council,
+// the federal regions 01 to 06, the labour regions 01 to 24, the states 01
+// to 27, the military circumscriptions 01 to 12, the state military courts
+// of MG 13, RS 21 and SP 26), so that a system that checks them takes it.
+TEST(GeraDocumento, MakesLawsuitsOfCourtsThereAre) {
+  struct Tribunais {
+    int segmento, de, ate;
+  };
+  const Tribunais existem[] = {{1, 0, 0},   {2, 0, 0},   {3, 0, 0},  {4, 1, 6},  {4, 90, 90},
+                               {5, 0, 24},  {5, 90, 90}, {6, 0, 27}, {7, 0, 12}, {8, 1, 27},
+                               {9, 13, 13}, {9, 21, 21}, {9, 26, 26}};
+  for (unsigned long semente = 0; semente < 3000; ++semente) {
+    char numero[CONFERE_SAIDA_DOCUMENTO];
+    ASSERT_EQ(gera_documento(CONFERE_PROCESSO, semente, numero), 1);
+    const int segmento = numero[13] - '0';
+    const int tribunal = (numero[14] - '0') * 10 + (numero[15] - '0');
+    const bool existe =
+        std::any_of(std::begin(existem), std::end(existem), [&](const Tribunais &t) {
+          return t.segmento == segmento && tribunal >= t.de && tribunal <= t.ate;
+        });
+    EXPECT_TRUE(existe) << semente << ": " << numero;
   }
 }
 
