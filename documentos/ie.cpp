@@ -372,7 +372,8 @@ void desenha(const Formato &f, const char *molde, std::uint64_t x, int *d) {
     if (*m == '[') {
       const char *inicio = ++m;
       while (*m != ']') ++m;
-      const auto opcoes = static_cast<std::uint64_t>(m - inicio);
+      // A choice has one digit at least ("[]" is no pattern).
+      const auto opcoes = static_cast<std::uint64_t>(m - inicio > 0 ? m - inicio : 1);
       d[k] = inicio[x % opcoes] - '0';
       x /= opcoes;
     } else if (digito(*m)) {
@@ -504,6 +505,10 @@ int calcula_digitos(int estado, const char *base, char *digitos) {
 int gera(int estado, unsigned long semente, char *saida) {
   const Regra &r = regras[estado];
   const std::uint64_t total = quantos_emitidos(r);
+  if (total == 0) {  // a state that issues nothing: no number to give
+    saida[0] = '\0';
+    return 0;
+  }
   int meio = 1;
   while (meio < 32 && (std::uint64_t{1} << (2 * meio)) < total) ++meio;
   std::uint64_t x = static_cast<std::uint64_t>(semente) % total;

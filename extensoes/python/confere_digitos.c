@@ -898,54 +898,53 @@ static PyObject *como_foi_dado(PyObject *array, PyTypeObject *serie, PyObject *v
   return r;
 }
 
-/* Every value of `valores` answered as `p` asks: a pandas Series for a
-   Series, a numpy array for an array, a list for any other iterable. */
-static PyObject *coluna(const struct funcao *f, const struct pedido *p, PyObject *valores) {
+/* The answers into an array made before them, its length known: for a
+   pandas Series (of the class `serie`) or a numpy array. `vista` holds the
+   values when `objetos`. */
+static PyObject *coluna_em_array(const struct funcao *f, const struct pedido *p, PyObject *valores,
+                                 PyTypeObject *serie, int objetos, Py_buffer *vista) {
   struct destino d = {NULL, 0, NULL, {0}};
-  PyTypeObject *serie = NULL;
-  Py_buffer vista;
+  PyObject *sequencia = NULL;
+  PyObject *it;
+  int erro;
+  if (!objetos) {
+    PyObject *copia = como_lista(valores);
+    sequencia = copia == NULL ? NULL : PySequence_Fast(copia, "valores");
+    Py_XDECREF(copia);
+    if (sequencia == NULL) return NULL;
+  }
+  erro = faz_array(&d, p, objetos ? vista->shape[0] : PySequence_Fast_GET_SIZE(sequencia));
+  if (erro == 0 && objetos) {
+    erro = coluna_de_objetos(f, p, &d, vista);
+  } else if (erro == 0) {
+    it = PyObject_GetIter(sequencia);
+    erro = it == NULL ? -1 : coluna_iteravel(f, p, &d, it);
+    Py_XDECREF(it);
+  }
+  if (objetos) PyBuffer_Release(vista);
+  Py_XDECREF(sequencia);
+  if (d.array == NULL) return NULL;
+  PyBuffer_Release(&d.vista);
+  if (erro < 0) {
+    Py_DECREF(d.array);
+    return NULL;
+  }
+  return como_foi_dado(d.array, serie, valores);
+}
+
+/* The answers as a list, for any other iterable. `vista` holds the values
+   when `objetos`. */
+static PyObject *coluna_em_lista(const struct funcao *f, const struct pedido *p, PyObject *valores,
+                                 int objetos, Py_buffer *vista) {
+  struct destino d = {NULL, 0, NULL, {0}};
   PyObject *copia;
   PyObject *it;
-  int objetos;
   int erro;
-  if (!PyList_CheckExact(valores) && !PyTuple_CheckExact(valores)) {
-    serie = classe_de(valores, "Series", "pandas.core.series");
-    if (uma_dimensao(f, valores) < 0) return NULL;
-  }
-  objetos = vista_de_objetos(valores, &vista);
-  if (objetos < 0) return NULL;
-  if (serie != NULL || classe_de(valores, "ndarray", "numpy") != NULL) {
-    /* Its length known: the answers' array made before them. */
-    PyObject *sequencia = NULL;
-    if (!objetos) {
-      copia = como_lista(valores);
-      sequencia = copia == NULL ? NULL : PySequence_Fast(copia, "valores");
-      Py_XDECREF(copia);
-      if (sequencia == NULL) return NULL;
-    }
-    erro = faz_array(&d, p, objetos ? vista.shape[0] : PySequence_Fast_GET_SIZE(sequencia));
-    if (erro == 0 && objetos) {
-      erro = coluna_de_objetos(f, p, &d, &vista);
-    } else if (erro == 0) {
-      it = PyObject_GetIter(sequencia);
-      erro = it == NULL ? -1 : coluna_iteravel(f, p, &d, it);
-      Py_XDECREF(it);
-    }
-    if (objetos) PyBuffer_Release(&vista);
-    Py_XDECREF(sequencia);
-    if (d.array == NULL) return NULL;
-    PyBuffer_Release(&d.vista);
-    if (erro < 0) {
-      Py_DECREF(d.array);
-      return NULL;
-    }
-    return como_foi_dado(d.array, serie, valores);
-  }
   if (objetos) {
-    d.previsto = vista.shape[0];
+    d.previsto = vista->shape[0];
     d.lista = PyList_New(d.previsto);
-    erro = d.lista == NULL ? -1 : coluna_de_objetos(f, p, &d, &vista);
-    PyBuffer_Release(&vista);
+    erro = d.lista == NULL ? -1 : coluna_de_objetos(f, p, &d, vista);
+    PyBuffer_Release(vista);
   } else {
     copia = como_lista(valores);
     if (copia == NULL) return NULL;
@@ -959,6 +958,23 @@ static PyObject *coluna(const struct funcao *f, const struct pedido *p, PyObject
   }
   if (erro < 0) Py_CLEAR(d.lista);
   return d.lista;
+}
+
+/* Every value of `valores` answered as `p` asks: a pandas Series for a
+   Series, a numpy array for an array, a list for any other iterable. */
+static PyObject *coluna(const struct funcao *f, const struct pedido *p, PyObject *valores) {
+  PyTypeObject *serie = NULL;
+  Py_buffer vista;
+  int objetos;
+  if (!PyList_CheckExact(valores) && !PyTuple_CheckExact(valores)) {
+    serie = classe_de(valores, "Series", "pandas.core.series");
+    if (uma_dimensao(f, valores) < 0) return NULL;
+  }
+  objetos = vista_de_objetos(valores, &vista);
+  if (objetos < 0) return NULL;
+  if (serie != NULL || classe_de(valores, "ndarray", "numpy") != NULL)
+    return coluna_em_array(f, p, valores, serie, objetos, &vista);
+  return coluna_em_lista(f, p, valores, objetos, &vista);
 }
 
 /* A column function of one kind: its one positional argument, the values. */

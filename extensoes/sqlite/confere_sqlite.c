@@ -344,7 +344,8 @@ static int le_tipo(sqlite3_context *ctx, sqlite3_value **argv, int *tipo) {
 static void sql_confere_documento(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
   const struct funcao *f = (const struct funcao *)sqlite3_user_data(ctx);
   char numero[TAMANHO_INTEIRO];
-  int tipo, cientifico;
+  int tipo;
+  int cientifico;
   const char *texto;
   (void)argc;
   if (!le_tipo(ctx, argv, &tipo)) return;
@@ -356,7 +357,8 @@ static void sql_confere_documento(sqlite3_context *ctx, int argc, sqlite3_value 
 static void sql_diagnostica_documento(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
   const struct funcao *f = (const struct funcao *)sqlite3_user_data(ctx);
   char numero[TAMANHO_INTEIRO];
-  int tipo, cientifico;
+  int tipo;
+  int cientifico;
   const char *texto;
   (void)argc;
   if (!le_tipo(ctx, argv, &tipo)) return;
@@ -411,7 +413,8 @@ static void sql_escreve_documento(sqlite3_context *ctx, int argc, sqlite3_value 
   const struct funcao *f = (const struct funcao *)sqlite3_user_data(ctx);
   char numero[TAMANHO_INTEIRO];
   char saida[CONFERE_SAIDA_DOCUMENTO];
-  int tipo, cientifico;
+  int tipo;
+  int cientifico;
   const char *texto;
   (void)argc;
   if (!le_tipo(ctx, argv, &tipo)) return;

@@ -486,8 +486,9 @@ TEST(TodosOsTipos, KeepTheirRowsPromises) {
       const std::string n(numero);
       const int onde = onde_os_digitos(t);
       const int quantos = f.tamanho - f.tamanho_base;
-      const std::string base = n.substr(0, static_cast<std::size_t>(onde)) +
-                               n.substr(static_cast<std::size_t>(onde + quantos));
+      const std::string base =
+          n.substr(0, static_cast<std::size_t>(onde)) +
+          n.substr(static_cast<std::size_t>(onde) + static_cast<std::size_t>(quantos));
       char digitos[CONFERE_SAIDA_DOCUMENTO];
       ASSERT_EQ(calcula_digitos_documento(t, base.c_str(), digitos), 1) << base;
       EXPECT_EQ(digitos,
