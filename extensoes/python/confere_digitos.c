@@ -773,6 +773,47 @@ static int le_uf(const struct funcao *f, Py_ssize_t posicao, PyObject *x, int *t
   return 0;
 }
 
+/* The state of the value at `posicao`, for a column of states: its kind
+   into `da_uf->tipo`, whether it is missing into `uf_falta`; -1 with an
+   error set when the column is shorter or the state is no text. */
+static int uf_da_posicao(const struct funcao *f, const struct pedido *p, Py_ssize_t posicao,
+                         struct funcao *da_uf, int *uf_falta) {
+  if (posicao >= PyTuple_GET_SIZE(p->ufs)) {
+    PyErr_Format(PyExc_ValueError, "%s(): ufs tem %zd valores, e valores mais", f->nome,
+                 PyTuple_GET_SIZE(p->ufs));
+    return -1;
+  }
+  *da_uf = *f;
+  return le_uf(f, posicao, PyTuple_GET_ITEM(p->ufs, posicao), &da_uf->tipo, uf_falta);
+}
+
+/* The answer for a value that is no number, under erros="coerce": not
+   valid, nao_numero, no form. */
+static PyObject *resposta_forcada(const struct pedido *p) {
+  if (p->resposta == CONFERE) Py_RETURN_FALSE;
+  if (p->resposta == DIAGNOSTICA) return Py_NewRef(nao_numero);
+  Py_RETURN_NONE;
+}
+
+/* Under zeros=True, a text read as a number that lost its zeros: them put
+   back into `reposto`, or marked as scientific notation. An int or a float
+   has had its zeros put back already. */
+static void repoe_zeros_do_texto(const struct funcao *f, PyObject *x, struct lido *l,
+                                 char reposto[CONFERE_SAIDA_DOCUMENTO]) {
+  if (l->texto == NULL || !(PyUnicode_Check(x) || PyBytes_Check(x))) return;
+  switch (repoe_zeros(f->tipo, l->texto, reposto)) {
+    case CONFERE_ZEROS_REPOSTOS:
+      l->texto = reposto;
+      break;
+    case CONFERE_ZEROS_CIENTIFICO:
+      l->texto = NULL;
+      l->cientifico = 1;
+      break;
+    default:
+      break;
+  }
+}
+
 /* One value's answer. */
 static PyObject *resposta(const struct funcao *f, const struct pedido *p, Py_ssize_t posicao,
                           PyObject *x) {
@@ -784,14 +825,7 @@ static PyObject *resposta(const struct funcao *f, const struct pedido *p, Py_ssi
   struct lido l;
   PyObject *r;
   if (p->ufs != NULL) {
-    if (posicao >= PyTuple_GET_SIZE(p->ufs)) {
-      PyErr_Format(PyExc_ValueError, "%s(): ufs tem %zd valores, e valores mais", f->nome,
-                   PyTuple_GET_SIZE(p->ufs));
-      return NULL;
-    }
-    da_uf = *f;
-    if (le_uf(f, posicao, PyTuple_GET_ITEM(p->ufs, posicao), &da_uf.tipo, &uf_falta) < 0)
-      return NULL;
+    if (uf_da_posicao(f, p, posicao, &da_uf, &uf_falta) < 0) return NULL;
     f = &da_uf;
   }
   d = ficha_do_documento(f->tipo);
@@ -801,24 +835,9 @@ static PyObject *resposta(const struct funcao *f, const struct pedido *p, Py_ssi
         !(PyErr_ExceptionMatches(PyExc_TypeError) || PyErr_ExceptionMatches(PyExc_ValueError)))
       return NULL;
     PyErr_Clear();
-    if (p->resposta == CONFERE) Py_RETURN_FALSE;
-    if (p->resposta == DIAGNOSTICA) return Py_NewRef(nao_numero);
-    Py_RETURN_NONE;
+    return resposta_forcada(p);
   }
-  /* An int or a float has had its zeros put back already. */
-  if (p->zeros && l.texto != NULL && (PyUnicode_Check(x) || PyBytes_Check(x))) {
-    switch (repoe_zeros(f->tipo, l.texto, reposto)) {
-      case CONFERE_ZEROS_REPOSTOS:
-        l.texto = reposto;
-        break;
-      case CONFERE_ZEROS_CIENTIFICO:
-        l.texto = NULL;
-        l.cientifico = 1;
-        break;
-      default:
-        break;
-    }
-  }
+  if (p->zeros) repoe_zeros_do_texto(f, x, &l, reposto);
   if (p->ie && (uf_falta || d == NULL)) {
     /* No state: a missing one as a missing value; one of no abbreviation
        not valid, uf_desconhecida, as the library answers, but for a
