@@ -442,14 +442,24 @@ int confere(int estado, const char *texto) {
   return diagnostica(estado, texto) == CONFERE_VALIDO ? 1 : 0;
 }
 
-int compacta(int estado, const char *texto, char *saida) {
+namespace {
+
+// The text's digits `l` and their format, when the state has one of their
+// count; else `saida` is made the empty text.
+const Formato *formato_lido(int estado, const char *texto, Lido &l, char *saida) {
   const Regra &r = regras[estado];
-  const Lido l = le(texto, r.rural);
+  l = le(texto, r.rural);
   const Formato *const f = formato_de(r, l.n, l.rural);
-  if (f == nullptr) {
-    saida[0] = '\0';
-    return 0;
-  }
+  if (f == nullptr) saida[0] = '\0';
+  return f;
+}
+
+}  // namespace
+
+int compacta(int estado, const char *texto, char *saida) {
+  Lido l;
+  const Formato *const f = formato_lido(estado, texto, l, saida);
+  if (f == nullptr) return 0;
   escreve(*f, l.rural, l.d, saida);
   return 1;
 }
@@ -457,13 +467,9 @@ int compacta(int estado, const char *texto, char *saida) {
 //   BA, 123456-63 -> ######-## (eight digits) -> 123456-63
 //   SP, p011004243002 -> P-########.#/### -> P-01100424.3/002
 int formata(int estado, const char *texto, char *saida) {
-  const Regra &r = regras[estado];
-  const Lido l = le(texto, r.rural);
-  const Formato *const f = formato_de(r, l.n, l.rural);
-  if (f == nullptr) {
-    saida[0] = '\0';
-    return 0;
-  }
+  Lido l;
+  const Formato *const f = formato_lido(estado, texto, l, saida);
+  if (f == nullptr) return 0;
   const int *v = l.d;
   for (const char *p = f->forma; *p != '\0'; ++p) *saida++ = *p == '#' ? caractere(*v++) : *p;
   *saida = '\0';
