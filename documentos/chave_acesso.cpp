@@ -93,7 +93,7 @@ int gera_chave_acesso(unsigned long semente, char *saida) {
     std::uint64_t h = mistura_chave(p, 0) ^ mistura_chave(p >> 7, 1);
     poe(chave, 2, static_cast<std::uint64_t>(estados[h % 27]));
     h /= 27;
-    const std::uint64_t mes = h % std::uint64_t{21} * 12;
+    const std::uint64_t mes = h % (std::uint64_t{21} * 12);
     h /= std::uint64_t{21} * 12;
     const std::uint64_t ano = 6 + mes / 12;
     poe(chave + 2, 4, ano * 100 + 1 + mes % 12);
