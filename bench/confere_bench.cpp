@@ -7,6 +7,9 @@
 //    byte sum over the same;
 //  - both checks through the table of kinds (confere_documento), beside each
 //    kind's own;
+//  - every kind of the table through confere_documento, over a thousand
+//    numbers of that kind as people write them, beside the byte sum over the
+//    same: one pair of benchmarks per kind, made from the table;
 //  - the whole program on a million invalid lines through a pipe, beside cat;
 //  - the program's start and end for one valid line, beside a C program that
 //    prints one line.
@@ -231,6 +234,65 @@ int confere_documento_cnpj(const char *texto) { return confere_documento(CONFERE
 BENCHMARK(sobre_os_cnpjs<confere_documento_cnpj>)->Name("confere_documento_cnpj/1000_cnpjs");
 BENCHMARK(sobre_os_cnpjs<soma_bytes>)->Name("soma_bytes/1000_cnpjs");
 
+// ---- Every kind of the table ----
+
+// A thousand numbers of the kind `tipo` as people write them: generated valid
+// numbers in the kind's written form, some bare, some with their last
+// character changed so that the number is not valid (in the written form or
+// bare).
+std::vector<std::string> textos_do_tipo(int tipo) {
+  std::mt19937 g(semente);
+  std::vector<std::string> t;
+  char numero[CONFERE_SAIDA_DOCUMENTO];
+  char escrito[CONFERE_SAIDA_DOCUMENTO];
+  for (unsigned long i = 0; t.size() < 1000; ++i) {
+    gera_documento(tipo, g(), numero);
+    const bool invalido = i % 4 == 3;
+    if (invalido) {
+      // The last character, a digit in every kind, made another digit; a
+      // number still valid so (none should be) is left out.
+      char &ultimo = numero[std::char_traits<char>::length(numero) - 1];
+      if (ultimo < '0' || ultimo > '9') continue;
+      ultimo = static_cast<char>('0' + (ultimo - '0' + 1 + g() % 9) % 10);
+      if (confere_documento(tipo, numero) == 1) continue;
+    }
+    const bool nu = i % 8 == 5 || i % 8 == 7;
+    if (nu || formata_documento(tipo, numero, escrito) == 0)
+      t.emplace_back(numero);
+    else
+      t.emplace_back(escrito);
+  }
+  std::shuffle(t.begin(), t.end(), g);
+  return t;
+}
+
+[[gnu::noinline]] int soma_bytes_do_tipo(int, const char *texto) { return soma_bytes(texto); }
+
+template <int (*f)(int, const char *)>
+void sobre_o_tipo(benchmark::State &state, int tipo, const std::vector<std::string> *textos) {
+  for (auto _ : state)
+    for (const std::string &t : *textos) benchmark::DoNotOptimize(f(tipo, t.c_str()));
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * textos->size()));
+}
+
+// One pair for each kind the table holds: "confere_documento/<kind>" and
+// "soma_bytes/<kind>", over the same texts, made before any benchmark runs.
+void registra_os_tipos() {
+  static std::vector<std::vector<std::string>> textos;
+  int tipos = 0;
+  while (nome_do_documento(tipos + 1) != nullptr) ++tipos;
+  textos.reserve(static_cast<std::size_t>(tipos));
+  for (int t = 1; t <= tipos; ++t) {
+    textos.push_back(textos_do_tipo(t));
+    const std::vector<std::string> *deste = &textos.back();
+    const std::string nome = nome_do_documento(t);
+    benchmark::RegisterBenchmark(("confere_documento/" + nome).c_str(),
+                                 sobre_o_tipo<confere_documento>, t, deste);
+    benchmark::RegisterBenchmark(("soma_bytes/" + nome).c_str(), sobre_o_tipo<soma_bytes_do_tipo>,
+                                 t, deste);
+  }
+}
+
 // ---- Whole programs ----
 
 void falha(const char *o_que) {
@@ -384,6 +446,7 @@ int main(int argc, char **argv) {
   std::signal(SIGPIPE, SIG_IGN);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  registra_os_tipos();
   Relatorio relatorio;
   benchmark::RunSpecifiedBenchmarks(&relatorio);
   // The check's forms side by side first: what the SSE2 form buys.
@@ -414,6 +477,16 @@ int main(int argc, char **argv) {
                   2.5);
   relatorio.razao("start to end / minimal C program", "confere_digitos/uma_linha",
                   "programa_c_minimo/uma_linha", 1.5);
+
+  // Each kind beside the byte sum over its own texts, in the table's order.
+  bool cabecalho = false;
+  for (int t = 1; nome_do_documento(t) != nullptr; ++t) {
+    const std::string nome = nome_do_documento(t);
+    if (relatorio.tempo("confere_documento/" + nome) == 0) continue;
+    if (!cabecalho) std::printf("\neach kind's check / byte sum over its texts, same run\n");
+    cabecalho = true;
+    relatorio.razao(nome.c_str(), "confere_documento/" + nome, "soma_bytes/" + nome, 2.0);
+  }
   benchmark::Shutdown();
   return 0;
 }
