@@ -7,6 +7,9 @@
 //    byte sum over the same;
 //  - both checks through the table of kinds (confere_documento), beside each
 //    kind's own;
+//  - every kind of the table through confere_documento, over a thousand
+//    numbers of that kind as people write them, beside the byte sum over the
+//    same: one pair of benchmarks per kind, made from the table;
 //  - the whole program on a million invalid lines through a pipe, beside cat;
 //  - the program's start and end for one valid line, beside a C program that
 //    prints one line.
@@ -231,6 +234,72 @@ int confere_documento_cnpj(const char *texto) { return confere_documento(CONFERE
 BENCHMARK(sobre_os_cnpjs<confere_documento_cnpj>)->Name("confere_documento_cnpj/1000_cnpjs");
 BENCHMARK(sobre_os_cnpjs<soma_bytes>)->Name("soma_bytes/1000_cnpjs");
 
+// ---- Every kind of the table ----
+
+// A thousand numbers of the kind `tipo` as people write them: generated valid
+// numbers in the kind's written form, some bare, a quarter with a check
+// digit changed so that the number is not valid (in the written form or
+// bare).
+constexpr std::size_t textos_por_tipo = 1000;
+
+std::vector<std::string> textos_do_tipo(int tipo) {
+  std::mt19937 g(semente);
+  std::vector<std::string> t;
+  char numero[CONFERE_SAIDA_DOCUMENTO];
+  char escrito[CONFERE_SAIDA_DOCUMENTO];
+  for (unsigned long i = 0; t.size() < textos_por_tipo; ++i) {
+    gera_documento(tipo, g(), numero);
+    const bool invalido = i % 4 == 3;
+    // A check digit made another: the last digit whose change the check
+    // sees (a rural producer's in Sao Paulo ends in digits it does not weigh).
+    for (auto k = std::char_traits<char>::length(numero); invalido && k-- > 0;) {
+      const char antes = numero[k];
+      if (antes < '0' || antes > '9') continue;
+      numero[k] = static_cast<char>('0' + (antes - '0' + 1 + g() % 9) % 10);
+      if (confere_documento(tipo, numero) == 0) break;
+      numero[k] = antes;
+    }
+    const bool nu = i % 8 == 5 || i % 8 == 7;
+    if (nu || formata_documento(tipo, numero, escrito) == 0)
+      t.emplace_back(numero);
+    else
+      t.emplace_back(escrito);
+  }
+  std::shuffle(t.begin(), t.end(), g);
+  return t;
+}
+
+[[gnu::noinline]] int soma_bytes_do_tipo(int /*tipo*/, const char *texto) {
+  return soma_bytes(texto);
+}
+
+template <int (*f)(int, const char *)>
+void sobre_o_tipo(benchmark::State &state, int tipo, const std::vector<std::string> *textos) {
+  for (auto _ : state)
+    for (const std::string &t : *textos) benchmark::DoNotOptimize(f(tipo, t.c_str()));
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * textos->size()));
+}
+
+// One pair for each kind the table holds: "confere_documento/<kind>" and
+// "soma_bytes/<kind>", over the same texts, made before any benchmark runs.
+void registra_os_tipos() {
+  static std::vector<std::vector<std::string>> textos;
+  int tipos = 0;
+  while (nome_do_documento(tipos + 1) != nullptr) ++tipos;
+  textos.reserve(static_cast<std::size_t>(tipos));
+  for (int t = 1; t <= tipos; ++t) {
+    textos.push_back(textos_do_tipo(t));
+#ifndef __clang_analyzer__  // which takes the library's keeping of each benchmark for a leak
+    const std::vector<std::string> *deste = &textos.back();
+    const std::string nome = nome_do_documento(t);
+    benchmark::RegisterBenchmark(("confere_documento/" + nome).c_str(),
+                                 sobre_o_tipo<confere_documento>, t, deste);
+    benchmark::RegisterBenchmark(("soma_bytes/" + nome).c_str(), sobre_o_tipo<soma_bytes_do_tipo>,
+                                 t, deste);
+#endif
+  }
+}
+
 // ---- Whole programs ----
 
 void falha(const char *o_que) {
@@ -347,6 +416,7 @@ class Relatorio : public benchmark::ConsoleReporter {
       if (r.run_type == Run::RT_Iteration ? r.repetitions > 1 : !mediana) continue;
       tempos_[r.run_name.function_name] =
           r.real_accumulated_time / static_cast<double>(r.iterations);
+      cpu_[r.run_name.function_name] = r.cpu_accumulated_time / static_cast<double>(r.iterations);
     }
     ConsoleReporter::ReportRuns(runs);
   }
@@ -354,6 +424,23 @@ class Relatorio : public benchmark::ConsoleReporter {
   double tempo(const std::string &nome) const {
     const auto i = tempos_.find(nome);
     return i == tempos_.end() ? 0 : i->second;
+  }
+
+  // The CPU time of `nome`, which other jobs on a shared machine do not
+  // lengthen as they do the wall's.
+  double cpu(const std::string &nome) const {
+    const auto i = cpu_.find(nome);
+    return i == cpu_.end() ? 0 : i->second;
+  }
+
+  // Prints a / b in CPU time, with its goal, and the time per text of each;
+  // skipped when either was filtered out.
+  void razao_cpu(const char *o_que, const std::string &a, const std::string &b, double meta,
+                 double textos) const {
+    if (cpu(a) == 0 || cpu(b) == 0) return;
+    const double r = cpu(a) / cpu(b);
+    std::printf("%-36s %7.2f  (goal %.1f: %s)  %6.2f ns / %5.2f ns\n", o_que, r, meta,
+                r <= meta ? "met" : "MISSED", cpu(a) * 1e9 / textos, cpu(b) * 1e9 / textos);
   }
 
   // Prints the time per text of `nome`, over the thousand texts; skipped when
@@ -376,6 +463,7 @@ class Relatorio : public benchmark::ConsoleReporter {
 
  private:
   std::map<std::string, double> tempos_;
+  std::map<std::string, double> cpu_;
 };
 
 }  // namespace
@@ -384,6 +472,7 @@ int main(int argc, char **argv) {
   std::signal(SIGPIPE, SIG_IGN);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  registra_os_tipos();
   Relatorio relatorio;
   benchmark::RunSpecifiedBenchmarks(&relatorio);
   // The check's forms side by side first: what the SSE2 form buys.
@@ -414,6 +503,20 @@ int main(int argc, char **argv) {
                   2.5);
   relatorio.razao("start to end / minimal C program", "confere_digitos/uma_linha",
                   "programa_c_minimo/uma_linha", 1.5);
+
+  // Each kind beside the byte sum over its own texts, in the table's order.
+  bool cabecalho = false;
+  for (int t = 1; nome_do_documento(t) != nullptr; ++t) {
+    const std::string nome = nome_do_documento(t);
+    if (relatorio.tempo("confere_documento/" + nome) == 0) continue;
+    if (!cabecalho)
+      std::printf(
+          "\neach kind's check / byte sum over its texts, CPU time, same run; "
+          "per text\n");
+    cabecalho = true;
+    relatorio.razao_cpu(nome.c_str(), "confere_documento/" + nome, "soma_bytes/" + nome, 2.0,
+                        static_cast<double>(textos_por_tipo));
+  }
   benchmark::Shutdown();
   return 0;
 }

@@ -5,9 +5,15 @@ ambos beside grep -n on ten million CNPJs; then CSV: the ten million lines
 read as a one-column CSV beside line mode, and the third field of a
 five-column CSV beside grep -n; last, the peak memory on 1 GiB of UTF-16.
 
-Usage: bench/confere_lote.py [BUILD [FOLDER [RUNS]]]
+Usage: bench/confere_lote.py [--tipo K[,K...]] [BUILD [FOLDER [RUNS]]]
+  --tipo  instead of all the above, for each kind K (a name of the table,
+          `confere_lote --help` lists them): ten million lines of K made
+          with the Python module of BUILD (the numbers of its generator in
+          their written form, some bare, a quarter with the check digit
+          changed, so not valid), and `confere_lote --tipo K` beside grep -n
+          on them
   BUILD   the bench build (default build/bench): confere_lote, mede_memoria
-  FOLDER  where the two files are made once and kept (default
+  FOLDER  where the files are made once and kept (default
           /tmp/confere_lote_bench)
   RUNS    how many runs, side by side (default 3)
 
@@ -24,9 +30,14 @@ import subprocess
 import sys
 import time
 
-build = sys.argv[1] if len(sys.argv) > 1 else "build/bench"
-pasta = sys.argv[2] if len(sys.argv) > 2 else "/tmp/confere_lote_bench"
-rodadas = int(sys.argv[3]) if len(sys.argv) > 3 else 3
+argumentos = sys.argv[1:]
+tipos = []
+if argumentos[:1] == ["--tipo"] and len(argumentos) > 1:
+    tipos = argumentos[1].split(",")
+    argumentos = argumentos[2:]
+build = argumentos[0] if len(argumentos) > 0 else "build/bench"
+pasta = argumentos[1] if len(argumentos) > 1 else "/tmp/confere_lote_bench"
+rodadas = int(argumentos[2]) if len(argumentos) > 2 else 3
 programa = os.path.join(build, "confere_lote")
 mede = os.path.join(build, "mede_memoria")
 dez_milhoes = os.path.join(pasta, "dez_milhoes.txt")
@@ -153,7 +164,55 @@ def roda(comando):
     return parede, uso.ru_utime + uso.ru_stime, kib
 
 
+def dez_milhoes_do_tipo(tipo):
+    """Ten million lines of the kind `tipo`: 100,000 numbers of the module's
+    generator, a hundred times over. Of every eight, five valid in the
+    kind's written form, one valid bare, one written and one bare with a check
+    digit made another (the last digit whose change the check sees)."""
+    caminho = os.path.join(pasta, f"dez_milhoes_{tipo}.txt")
+    if os.path.exists(caminho):
+        return caminho
+    sys.path.insert(0, os.path.join(build, "extensoes", "python", "modulo"))
+    import confere_digitos
+
+    sorteio = random.Random(20261214)
+    linhas = []
+    i = 0
+    while len(linhas) < 100_000:
+        n = confere_digitos.gera(tipo, sorteio.randrange(1 << 32))
+        if i % 4 == 3:
+            # The last digit whose change the check sees: a check digit.
+            for k in range(len(n) - 1, -1, -1):
+                outro = n[:k] + str((int(n[k]) + sorteio.randrange(1, 10)) % 10) + n[k + 1:]
+                if n[k].isdigit() and not confere_digitos.confere(tipo, outro):
+                    n = outro
+                    break
+        escrito = confere_digitos.formata(tipo, n)
+        linhas.append(n if i % 8 in (5, 7) or escrito is None else escrito)
+        i += 1
+    grava_cem_vezes(caminho, linhas)
+    return caminho
+
+
+def por_tipo():
+    """Each kind beside grep -n on ten million lines of it."""
+    os.makedirs(pasta, exist_ok=True)
+    print("each command's output into a pipe; goal: --tipo K at most 1.0x grep")
+    print("kind | run | grep -n -v x: wall, CPU | --tipo K: wall, CPU, ratio wall, CPU")
+    for tipo in tipos:
+        arquivo = dez_milhoes_do_tipo(tipo)
+        for r in range(1, rodadas + 1):
+            g = roda(["/bin/grep", "-n", "-v", "x", arquivo])
+            c = roda([programa, "--tipo", tipo, arquivo])
+            print(f"{tipo} | {r} | {g[0]:.2f} s, {g[1]:.2f} s "
+                  f"| {c[0]:.2f} s, {c[1]:.2f} s, {c[0] / g[0]:.2f}x, {c[1] / g[1]:.2f}x",
+                  flush=True)
+
+
 def main():
+    if tipos:
+        por_tipo()
+        return
     faz_arquivos()
     grep = ["/bin/grep", "-n", "-v", "x", dez_milhoes]
     lote = [programa, dez_milhoes]

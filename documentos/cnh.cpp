@@ -18,13 +18,33 @@ constexpr int base_cnh = 9;
 // becomes 10), 10 giving 0.
 //   987654321 -> 285, remainder 10 -> 0; 165, remainder 0, less 2 -> 9
 void digitos_cnh_de(int (&cnh)[digitos_cnh]) {
-  static const int descendo[base_cnh] = {9, 8, 7, 6, 5, 4, 3, 2, 1};
-  static const int subindo[base_cnh] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
-  const int primeiro = soma_ponderada(cnh, descendo, base_cnh) % 11;
+  static constexpr int descendo[base_cnh] = {9, 8, 7, 6, 5, 4, 3, 2, 1};
+  static constexpr int subindo[base_cnh] = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+  int soma_descendo = 0;
+  int soma_subindo = 0;
+  for (int k = 0; k < base_cnh; ++k) {
+    soma_descendo += cnh[k] * descendo[k];
+    soma_subindo += cnh[k] * subindo[k];
+  }
+  const int primeiro = soma_descendo % 11;
   const int desconto = primeiro == 10 ? 2 : 0;
-  const int segundo = (soma_ponderada(cnh, subindo, base_cnh) % 11 + 11 - desconto) % 11;
+  const int segundo = (soma_subindo % 11 + 11 - desconto) % 11;
   cnh[9] = primeiro == 10 ? 0 : primeiro;
   cnh[10] = segundo == 10 ? 0 : segundo;
+}
+
+// The digits of `texto` into `valores` (room for `tamanho` + 1), in one pass
+// with no branch on the character: how many, up to `tamanho` + 1 when there
+// are more. The check's own gathering, for its speed.
+int junta_digitos(const char *texto, int *valores, int tamanho) {
+  int n = 0;
+  for (const char *p = ou_vazio(texto); *p != '\0'; ++p) {
+    const unsigned v = static_cast<unsigned char>(*p) - unsigned{'0'};
+    valores[n] = static_cast<int>(v);
+    n += v <= 9 ? 1 : 0;
+    if (n > tamanho) break;
+  }
+  return n;
 }
 
 // 10^9 bases, permuted over 2^30.
@@ -48,7 +68,18 @@ int diagnostica_cnh(const char *texto) {
   return cnh[10] == segundo ? CONFERE_VALIDO : CONFERE_SEGUNDO_DIGITO;
 }
 
-int confere_cnh(const char *texto) { return diagnostica_cnh(texto) == CONFERE_VALIDO ? 1 : 0; }
+// The diagnosis's answer, valid or not, without its reasons.
+int confere_cnh(const char *texto) {
+  int cnh[digitos_cnh + 1];
+  if (junta_digitos(texto, cnh, digitos_cnh) != digitos_cnh || todos_iguais(cnh, digitos_cnh))
+    return 0;
+  const int primeiro = cnh[9];
+  const int segundo = cnh[10];
+  int calculados[digitos_cnh];
+  for (int k = 0; k < base_cnh; ++k) calculados[k] = cnh[k];
+  digitos_cnh_de(calculados);
+  return calculados[9] == primeiro && calculados[10] == segundo ? 1 : 0;
+}
 
 int calcula_digitos_cnh(const char *base, char *digitos) {
   int cnh[digitos_cnh];

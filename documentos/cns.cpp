@@ -46,6 +46,20 @@ void rotina_pis(int (&cns)[digitos_cns]) {
 // The last digit that makes the fifteen a multiple of 11; 10 when none.
 int ultimo_provisorio(const int *cns) { return (11 - soma_cns(cns, base_cns) % 11) % 11; }
 
+// The digits of `texto` into `valores` (room for `tamanho` + 1), in one pass
+// with no branch on the character: how many, up to `tamanho` + 1 when there
+// are more. The check's own gathering, for its speed.
+int junta_digitos(const char *texto, int *valores, int tamanho) {
+  int n = 0;
+  for (const char *p = ou_vazio(texto); *p != '\0'; ++p) {
+    const unsigned v = static_cast<unsigned char>(*p) - unsigned{'0'};
+    valores[n] = static_cast<int>(v);
+    n += v <= 9 ? 1 : 0;
+    if (n > tamanho) break;
+  }
+  return n;
+}
+
 // Candidates: 5 x 10^10, each of the five series (1, 2, 7, 8, 9) with ten
 // digits: the PIS's last ten, or those after 000 of a provisional number.
 constexpr std::uint64_t por_serie = 10000000000ULL;
@@ -55,14 +69,8 @@ constexpr MisturaChaves mistura_cns{
     {0x7B54A41DC25A59B5ULL, 0x9C30D5392AF26013ULL, 0xC5D1B023286085F0ULL, 0xCA417918B8DB38EFULL},
     0xFF51AFD7ED558CCDULL};
 
-}  // namespace
-
-namespace regras {
-
-int diagnostica_cns(const char *texto) {
-  int cns[digitos_cns];
-  const int contados = contados_e_diferentes(texto, false, cns, digitos_cns, digitos_cns);
-  if (contados != CONFERE_VALIDO) return contados;
+// The diagnosis of fifteen digits, counted and not all the same.
+int diagnostica_contado(const int *cns) {
   if (!de_pis(cns) && !provisorio(cns)) return CONFERE_INICIO_INVALIDO;
   if (provisorio(cns))
     return soma_cns(cns, digitos_cns) % 11 == 0 ? CONFERE_VALIDO : CONFERE_PRIMEIRO_DIGITO;
@@ -74,7 +82,23 @@ int diagnostica_cns(const char *texto) {
   return CONFERE_VALIDO;
 }
 
-int confere_cns(const char *texto) { return diagnostica_cns(texto) == CONFERE_VALIDO ? 1 : 0; }
+}  // namespace
+
+namespace regras {
+
+int diagnostica_cns(const char *texto) {
+  int cns[digitos_cns];
+  const int contados = contados_e_diferentes(texto, false, cns, digitos_cns, digitos_cns);
+  return contados != CONFERE_VALIDO ? contados : diagnostica_contado(cns);
+}
+
+// The diagnosis's answer, valid or not, without its reasons.
+int confere_cns(const char *texto) {
+  int cns[digitos_cns + 1];
+  if (junta_digitos(texto, cns, digitos_cns) != digitos_cns || todos_iguais(cns, digitos_cns))
+    return 0;
+  return diagnostica_contado(cns) == CONFERE_VALIDO ? 1 : 0;
+}
 
 // The fifteenth digit of fourteen; none when the first starts no series,
 // when a PIS's 000 or 001 are not those the routine gives, or when no

@@ -16,8 +16,31 @@ constexpr int base_pis = 10;
 // 11, 0 or 1 gives 0 and r gives 11 - r.
 //   1234567891 -> 233, remainder 2 -> 9
 int digito_pis(const int *pis) {
-  static const int pesos[base_pis] = {3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
-  return digito_modulo_11(soma_ponderada(pis, pesos, base_pis));
+  static constexpr int pesos[base_pis] = {3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+  int soma = 0;
+  for (int k = 0; k < base_pis; ++k) soma += pis[k] * pesos[k];
+  return digito_modulo_11(soma);
+}
+
+// The digits of `texto` into `valores` (room for `tamanho` + 1), in one pass
+// with no branch on the character: how many, up to `tamanho` + 1 when there
+// are more. The check's own gathering, for its speed.
+int junta_digitos(const char *texto, int *valores, int tamanho) {
+  int n = 0;
+  for (const char *p = ou_vazio(texto); *p != '\0'; ++p) {
+    const unsigned v = static_cast<unsigned char>(*p) - unsigned{'0'};
+    valores[n] = static_cast<int>(v);
+    n += v <= 9 ? 1 : 0;
+    if (n > tamanho) break;
+  }
+  return n;
+}
+
+// Whether the eleven are all the same, in the check's own loop.
+bool iguais(const int *pis) {
+  int diferentes = 0;
+  for (int k = 1; k < digitos_pis; ++k) diferentes |= pis[k] ^ pis[0];
+  return diferentes == 0;
 }
 
 // 10^10 bases, permuted over 2^34.
@@ -37,7 +60,12 @@ int diagnostica_pis(const char *texto) {
   return digito_pis(pis) == pis[base_pis] ? CONFERE_VALIDO : CONFERE_PRIMEIRO_DIGITO;
 }
 
-int confere_pis(const char *texto) { return diagnostica_pis(texto) == CONFERE_VALIDO ? 1 : 0; }
+// The diagnosis's answer, valid or not, without its reasons.
+int confere_pis(const char *texto) {
+  int pis[digitos_pis + 1];
+  if (junta_digitos(texto, pis, digitos_pis) != digitos_pis || iguais(pis)) return 0;
+  return digito_pis(pis) == pis[base_pis] ? 1 : 0;
+}
 
 int calcula_digitos_pis(const char *base, char *digitos) {
   int pis[base_pis];

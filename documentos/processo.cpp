@@ -15,13 +15,31 @@ constexpr int base_processo = 18;
 constexpr int sequencia = 7;  // the check digits' place
 
 // ISO 7064's MOD 97-10: 98 - (the base, two zeros after it, mod 97), read
-// digit by digit so that no integer need hold twenty digits.
+// nine digits at a time after the remainder so far, which 64 bits hold: two
+// remainders taken where one for each digit was, the check's cost.
 //   005896720168190000 00 -> remainder 21 -> 77
 int digitos_processo_de(const int *base) {
-  int resto = 0;
-  for (int k = 0; k < base_processo; ++k) resto = (resto * 10 + base[k]) % 97;
-  resto = resto * 100 % 97;
-  return 98 - resto;
+  std::uint64_t resto = 0;
+  for (int bloco = 0; bloco < base_processo; bloco += 9) {
+    std::uint64_t n = resto;
+    for (int k = bloco; k < bloco + 9; ++k) n = n * 10 + static_cast<std::uint64_t>(base[k]);
+    resto = n % 97;
+  }
+  return 98 - static_cast<int>(resto * 100 % 97);
+}
+
+// The digits of `texto` into `valores` (room for `tamanho` + 1), in one pass
+// with no branch on the character: how many, up to `tamanho` + 1 when there
+// are more. The check's own gathering, for its speed.
+int junta_digitos(const char *texto, int *valores, int tamanho) {
+  int n = 0;
+  for (const char *p = ou_vazio(texto); *p != '\0'; ++p) {
+    const unsigned v = static_cast<unsigned char>(*p) - unsigned{'0'};
+    valores[n] = static_cast<int>(v);
+    n += v <= 9 ? 1 : 0;
+    if (n > tamanho) break;
+  }
+  return n;
 }
 
 // The eighteen of the twenty, the check digits left out.
@@ -70,8 +88,16 @@ int diagnostica_processo(const char *texto) {
   return processo[sequencia + 1] == dd % 10 ? CONFERE_VALIDO : CONFERE_SEGUNDO_DIGITO;
 }
 
+// The diagnosis's answer, valid or not, without its reasons.
 int confere_processo(const char *texto) {
-  return diagnostica_processo(texto) == CONFERE_VALIDO ? 1 : 0;
+  int processo[digitos_processo + 1];
+  if (junta_digitos(texto, processo, digitos_processo) != digitos_processo ||
+      todos_iguais(processo, digitos_processo))
+    return 0;
+  int base[base_processo];
+  base_de(processo, base);
+  const int dd = digitos_processo_de(base);
+  return processo[sequencia] * 10 + processo[sequencia + 1] == dd ? 1 : 0;
 }
 
 int calcula_digitos_processo(const char *base, char *digitos) {

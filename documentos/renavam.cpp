@@ -18,8 +18,24 @@ constexpr int antigos = 9;  // the older numbers' digits
 // 3 again); 11 - (sum mod 11), 10 and 11 giving 0.
 //   0063988496 -> 284, remainder 9 -> 2
 int digito_renavam(const int *renavam) {
-  static const int pesos[base_renavam] = {3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
-  return digito_modulo_11(soma_ponderada(renavam, pesos, base_renavam));
+  static constexpr int pesos[base_renavam] = {3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+  int soma = 0;
+  for (int k = 0; k < base_renavam; ++k) soma += renavam[k] * pesos[k];
+  return digito_modulo_11(soma);
+}
+
+// The digits of `texto` into `valores` (room for `tamanho` + 1), in one pass
+// with no branch on the character: how many, up to `tamanho` + 1 when there
+// are more. The check's own gathering, for its speed.
+int junta_digitos(const char *texto, int *valores, int tamanho) {
+  int n = 0;
+  for (const char *p = ou_vazio(texto); *p != '\0'; ++p) {
+    const unsigned v = static_cast<unsigned char>(*p) - unsigned{'0'};
+    valores[n] = static_cast<int>(v);
+    n += v <= 9 ? 1 : 0;
+    if (n > tamanho) break;
+  }
+  return n;
 }
 
 constexpr std::uint64_t bases_renavam = 10000000000ULL;
@@ -39,8 +55,14 @@ int diagnostica_renavam(const char *texto) {
                                                           : CONFERE_PRIMEIRO_DIGITO;
 }
 
+// The diagnosis's answer, valid or not, without its reasons: eleven digits
+// in one pass, an older number through the diagnosis.
 int confere_renavam(const char *texto) {
-  return diagnostica_renavam(texto) == CONFERE_VALIDO ? 1 : 0;
+  int renavam[digitos_renavam + 1];
+  const int n = junta_digitos(texto, renavam, digitos_renavam);
+  if (n != digitos_renavam) return diagnostica_renavam(texto) == CONFERE_VALIDO ? 1 : 0;
+  if (todos_iguais(renavam, digitos_renavam)) return 0;
+  return digito_renavam(renavam) == renavam[base_renavam] ? 1 : 0;
 }
 
 // The base of ten digits (of eight, an older number's, with zeros before).

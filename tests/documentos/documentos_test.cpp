@@ -223,6 +223,14 @@ const Caso casos[] = {
     {__LINE__, CONFERE_CHAVE_ACESSO, "5206043300991100250655012000000780026730161",
      CONFERE_POUCOS_DIGITOS},
     {__LINE__, CONFERE_CHAVE_ACESSO, std::string(44, 'a'), CONFERE_DIGITOS_IGUAIS},
+
+    // After a label: its letters, colon and blanks are not digits, the
+    // bytes just after '9' (':' and ';') neither.
+    {__LINE__, CONFERE_PIS, "PIS: 123.45678.91-9", CONFERE_VALIDO},
+    {__LINE__, CONFERE_CNH, "CNH: 123456789;00", CONFERE_VALIDO},
+    {__LINE__, CONFERE_CNS, "CNS: 898 0000 0004 3208", CONFERE_VALIDO},
+    {__LINE__, CONFERE_RENAVAM, "RENAVAM: 0639884962", CONFERE_VALIDO},
+    {__LINE__, CONFERE_PROCESSO, "Processo: 0058967-77.2016.8.19.0000", CONFERE_VALIDO},
 };
 
 TEST(Documentos, JudgeNumbersWorkedByHand) {
