@@ -334,7 +334,7 @@ int diagnostica_lido(const Regra &r, const Lido &l) {
   int esperado[maximo];
   for (int k = 0; k < l.n; ++k) esperado[k] = l.d[k];
   f->preenche(esperado);
-  int pos[2];
+  int pos[2] = {0, 0};
   const int v = posicoes(f->moldes[0], pos);
   for (int k = 0; k < v; ++k)
     if (esperado[pos[k]] != l.d[pos[k]])
@@ -491,7 +491,7 @@ int calcula_digitos(int estado, const char *base, char *digitos) {
     digitos[0] = '\0';
     return 0;
   }
-  int pos[2];
+  int pos[2] = {0, 0};
   const int v = posicoes(f->moldes[0], pos);
   int d[maximo];
   for (int k = 0, b = 0; k < f->digitos; ++k)
