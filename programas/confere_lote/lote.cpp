@@ -4,6 +4,8 @@
 #include <cstring>
 #include <iterator>
 #include <numeric>
+#include <string>
+#include <vector>
 
 #include "arquivo.h"
 #include "avisos_lote.h"
@@ -27,7 +29,282 @@ struct contas {
   std::uint64_t vazios;     // skipped
   std::uint64_t com_zeros;  // invalid, that --zeros would read as valid
   bool erro;
+  bool uso;  // a column not found in a header: nothing more is read
 };
+
+// The columns of the input being read: its header's fields, the columns
+// found in them, each one's name in the reports.
+struct colunas_lidas {
+  std::vector<std::string> nomes;
+  colunas_achadas achadas;
+  std::string rotulos[max_colunas];
+};
+colunas_lidas cl;
+
+// The columns as asked for, found in the header just read (none: no
+// header); a usage error when one is not there.
+bool acha(const opcoes_lote &o, bool com_cabecalho, contas &c, const char *arquivo) {
+  bool repetida = false;
+  const int falta = acha_colunas(o, com_cabecalho ? &cl.nomes : nullptr, cl.achadas, repetida);
+  if (falta >= 0) {
+    const coluna_pedida &p = o.colunas[static_cast<std::size_t>(falta)];
+    std::string nomes;
+    for (const std::string &n : cl.nomes) nomes += (nomes.empty() ? "" : ", ") + n;
+    const std::string erro =
+        std::string(arquivo) + (repetida ? ": coluna pedida duas vezes" : ": coluna desconhecida");
+    const std::string qual = p.campo != 0 ? std::to_string(p.campo) : p.nome;
+    avisa_uso(erro.c_str(), (repetida ? qual : qual + " (colunas: " + nomes + ")").c_str());
+    c.uso = true;
+    return false;
+  }
+  for (int k = 0; k < cl.achadas.n; ++k) {
+    const std::uint64_t campo = cl.achadas.campos[k];
+    const coluna_pedida &p = o.colunas[static_cast<std::size_t>(cl.achadas.pedida[k])];
+    if (com_cabecalho && campo <= cl.nomes.size() && !cl.nomes[campo - 1].empty())
+      cl.rotulos[k] = cl.nomes[campo - 1];
+    else
+      cl.rotulos[k] = p.campo != 0 ? std::to_string(p.campo) : p.nome;
+  }
+  return true;
+}
+
+// ---- --saida csv: the input back, the columns added
+
+struct eco_csv {
+  bool marca;        // the input's byte order mark is still to be written
+  bool guardando;    // the header's bytes, held until its columns are known
+  std::string cabecalho;
+  std::vector<std::size_t> fins;  // where each of its fields ends there
+  unsigned crs;                   // carriage returns held before a line feed
+};
+eco_csv ec;
+
+void escreve_eco(const char *de, std::size_t n) {
+  if (ec.marca) {
+    escreve(s, "\xEF\xBB\xBF");
+    ec.marca = false;
+  }
+  if (ec.guardando)
+    ec.cabecalho.append(de, n);
+  else
+    escreve(s, de, n);
+}
+
+void solta_crs() {
+  for (; ec.crs > 0; --ec.crs) escreve_eco("\r", 1);
+}
+
+// A text as a CSV field: in quotes when it holds the separator, a quote or
+// a line end.
+void escreve_campo(const char *texto, std::size_t n, char separador) {
+  const std::string_view t(texto, n);
+  const char especiais[] = {separador, '"', '\r', '\n'};
+  if (t.find_first_of(std::string_view(especiais, sizeof especiais)) == std::string_view::npos) {
+    escreve_eco(texto, n);
+    return;
+  }
+  std::string entre_aspas = "\"";
+  for (const char c : t) entre_aspas += c == '"' ? std::string("\"\"") : std::string(1, c);
+  entre_aspas += '"';
+  escreve_eco(entre_aspas.data(), entre_aspas.size());
+}
+
+void separa(std::uint64_t n, char separador) {
+  for (; n > 0; --n) escreve_eco(&separador, 1);
+}
+
+// The names of the columns added after the column named `rotulo`.
+void nomes_acrescentados(const std::string &rotulo, char separador) {
+  for (const char *sufixo : {"_ok", "_motivo", "_formatado"}) {
+    separa(1, separador);
+    const std::string nome = rotulo + sufixo;
+    escreve_campo(nome.data(), nome.size(), separador);
+  }
+}
+
+// The header held, the added columns' names put in after their columns.
+void solta_cabecalho(char separador) {
+  ec.guardando = false;
+  std::size_t feito = 0;
+  std::uint64_t campos = ec.fins.size();
+  for (int k = 0; k < cl.achadas.n; ++k) {
+    const std::uint64_t campo = cl.achadas.campos[k];
+    const std::size_t ate = campo <= ec.fins.size() ? ec.fins[campo - 1] : ec.cabecalho.size();
+    escreve_eco(ec.cabecalho.data() + feito, ate - feito);
+    feito = ate;
+    if (campo > campos) {
+      separa(campo - campos, separador);
+      campos = campo;
+    }
+    nomes_acrescentados(cl.rotulos[k], separador);
+  }
+  escreve_eco(ec.cabecalho.data() + feito, ec.cabecalho.size() - feito);
+  ec.cabecalho.clear();
+  ec.fins.clear();
+}
+
+// A record's verdict, reason and written form, after its field.
+void acrescenta(const opcoes_lote &o, const registro &reg) {
+  const char sep = o.regras.separador;
+  separa(reg.faltam, sep);
+  separa(1, sep);
+  escreve_eco(reg.motivo == CONFERE_VALIDO ? "sim" : "nao", 3);
+  separa(1, sep);
+  const char *const motivo = nome_diagnostico(reg.motivo);
+  escreve_eco(motivo, std::strlen(motivo));
+  separa(1, sep);
+  // The number's written form, read as it was judged: with its zeros back
+  // under --zeros.
+  if (reg.cortado || std::memchr(reg.texto, '\0', reg.n) != nullptr) return;
+  char texto[max_mostrado + 1];
+  std::memcpy(texto, reg.texto, reg.n);
+  texto[reg.n] = '\0';
+  char numero[CONFERE_SAIDA_DOCUMENTO];
+  const char *lido = texto;
+  if (o.regras.zeros && repoe_zeros(reg.tipo, texto, numero) == CONFERE_ZEROS_REPOSTOS)
+    lido = numero;
+  char forma[CONFERE_SAIDA_DOCUMENTO];
+  if (formata_documento(reg.tipo, lido, forma) == 0) return;
+  const std::size_t n = std::strlen(forma);
+  if (o.mascara && reg.tipo == CONFERE_CPF) mascara(forma, n, forma);
+  escreve_campo(forma, n, sep);
+}
+
+// ---- --perfil: the kinds each column's values are valid as
+
+// The most columns profiled; the fields past them are not looked at.
+constexpr std::size_t max_perfil = 4096;
+
+struct perfil_coluna {
+  std::uint64_t validos[CONFERE_TIPOS];
+  std::uint64_t algum;      // valid as some kind
+  std::uint64_t invalidos;  // not empty, valid as none
+};
+struct perfil {
+  std::uint64_t registros;
+  std::vector<perfil_coluna> colunas;
+};
+perfil pf;
+
+void conta_perfil(const opcoes_lote &o, const registro &reg) {
+  const std::size_t j = reg.campo - 1;
+  if (j >= max_perfil || reg.vazio) return;
+  if (j >= pf.colunas.size()) pf.colunas.resize(j + 1, perfil_coluna{});
+  perfil_coluna &c = pf.colunas[j];
+  bool algum = false;
+  if (!reg.cortado && std::memchr(reg.texto, '\0', reg.n) == nullptr) {
+    char texto[max_mostrado + 1];
+    std::memcpy(texto, reg.texto, reg.n);
+    texto[reg.n] = '\0';
+    for (int t = 1; t <= CONFERE_TIPOS; ++t) {
+      const bool valido = o.regras.zeros ? diagnostica_repondo_zeros(t, texto) == CONFERE_VALIDO
+                                         : confere_documento(t, texto) != 0;
+      if (!valido) continue;
+      ++c.validos[t - 1];
+      algum = true;
+    }
+  }
+  ++(algum ? c.algum : c.invalidos);
+}
+
+// A share, as a person reads it: one decimal, a point.
+std::string parte(std::uint64_t n, std::uint64_t total) {
+  const std::uint64_t milesimos = total == 0 ? 0 : (n * 1000 + total / 2) / total;
+  return std::to_string(milesimos / 10) + "." + std::to_string(milesimos % 10) + "%";
+}
+
+void escreve_texto(const std::string &t) { escreve(s, t.data(), t.size()); }
+
+std::string json(const std::string &t) {
+  std::string saida = "\"";
+  std::size_t i = 0;
+  char pedaco[512];
+  while (i < t.size()) saida.append(pedaco, escapa_json(t.data(), t.size(), i, pedaco, sizeof pedaco));
+  return saida + "\"";
+}
+
+void mostra_perfil(const opcoes_lote &o, const char *arquivo) {
+  const std::string total = std::to_string(pf.registros);
+  if (!o.json) escreve_texto(std::string(arquivo) + ": " + total + " registros\n");
+  for (std::size_t j = 0; j < pf.colunas.size() || j < cl.nomes.size(); ++j) {
+    const perfil_coluna c = j < pf.colunas.size() ? pf.colunas[j] : perfil_coluna{};
+    const std::string nome = j < cl.nomes.size() ? cl.nomes[j] : "";
+    const std::uint64_t vazios = pf.registros - c.algum - c.invalidos;
+    std::string linha;
+    if (o.json) {
+      linha = "{\"arquivo\":" + json(arquivo) + ",\"coluna\":" + std::to_string(j + 1) +
+              ",\"nome\":" + (j < cl.nomes.size() ? json(nome) : "null") +
+              ",\"registros\":" + total + ",\"validos\":{";
+      for (int t = 1; t <= CONFERE_TIPOS; ++t)
+        linha += std::string(t > 1 ? "," : "") + "\"" + nome_do_documento(t) +
+                 "\":" + std::to_string(c.validos[t - 1]);
+      linha += "},\"vazios\":" + std::to_string(vazios) +
+               ",\"invalidos\":" + std::to_string(c.invalidos) + "}\n";
+    } else {
+      linha = std::to_string(j + 1) + (nome.empty() ? "" : " " + nome) + ":";
+      for (int t = 1; t <= CONFERE_TIPOS; ++t)
+        if (c.validos[t - 1] > 0)
+          linha += std::string(" ") + nome_do_documento(t) + " " +
+                   std::to_string(c.validos[t - 1]) + " de " + total + " (" +
+                   parte(c.validos[t - 1], pf.registros) + ");";
+      linha += " vazios " + std::to_string(vazios) + "; invalidos " +
+               std::to_string(c.invalidos) + "\n";
+    }
+    escreve_texto(linha);
+  }
+}
+
+// ---- Each input
+
+// What each record comes to, as the options ask; false once nothing more of
+// the input is wanted.
+bool trata_registro(const opcoes_lote &o, const registro &reg, contas &c, const char *arquivo) {
+  if (reg.cabecalho) {
+    if (reg.campo != 0) {
+      cl.nomes.emplace_back(reg.texto, reg.n);
+      if (o.forma == forma_saida::csv) ec.fins.push_back(ec.cabecalho.size());
+      return true;
+    }
+    // The header's end: the columns found in it.
+    if (o.forma == forma_saida::perfil) return true;
+    if (!acha(o, true, c, arquivo)) return false;
+    poe_colunas(l, cl.achadas.n, cl.achadas.campos, cl.achadas.tipos);
+    if (o.forma == forma_saida::csv) solta_cabecalho(o.regras.separador);
+    return true;
+  }
+  if (o.forma == forma_saida::perfil) {
+    if (reg.campo == 1) {
+      if (pf.registros == o.primeiros && o.primeiros != 0) return false;
+      ++pf.registros;
+    }
+    conta_perfil(o, reg);
+    return true;
+  }
+  ++c.por_motivo[reg.motivo];
+  if (reg.com_zeros) ++c.com_zeros;
+  if (o.forma == forma_saida::csv) {
+    acrescenta(o, reg);
+  } else if (reg.motivo != CONFERE_VALIDO || o.todos) {
+    // Of several kinds, an invalid record's kind is none: the column's.
+    if (reg.coluna >= 0 && !o.colunas.empty()) r.varios = cl.achadas.tipos[reg.coluna].n_tipos > 1;
+    relata(r, reg,
+           o.com_coluna && reg.coluna >= 0 ? std::string_view(cl.rotulos[reg.coluna])
+                                           : std::string_view());
+  }
+  return true;
+}
+
+// Ready for an input: its columns as asked, until a header says where.
+bool prepara(const opcoes_lote &o, const char *nome, contas &c) {
+  abre_leitor(l, o.regras);
+  abre_decodificador(d);
+  muda_arquivo(r, nome);
+  cl.nomes.clear();
+  ec = eco_csv{true, o.regras.le_cabecalho, {}, {}, 0};
+  pf = perfil{};
+  if (o.colunas.empty() || o.regras.le_cabecalho) return true;
+  return acha(o, false, c, nome);
+}
 
 // One input, from its start to its end or to a failed read. A record that a
 // failed read cuts off is not judged: it was not read whole.
@@ -39,21 +316,31 @@ void confere_um(const opcoes_lote &o, const memoria_lote &memoria, const char *n
     c.erro = true;
     return;
   }
-  abre_leitor(l, o.regras);
-  abre_decodificador(d);
-  muda_arquivo(r, nome);
+  bool segue = prepara(o, nome, c);
   auto trata = [&](const registro &reg) {
-    ++c.por_motivo[reg.motivo];
-    if (reg.com_zeros) ++c.com_zeros;
-    if (reg.motivo != CONFERE_VALIDO || o.todos) relata(r, reg);
+    if (segue) segue = trata_registro(o, reg, c, nome);
   };
-  auto leva = [&](const char *de, const char *ate) { alimenta(l, de, ate, trata); };
+  auto eco = [&](const char *de, const char *ate) {
+    if (de == nullptr) {
+      ++ec.crs;
+      return;
+    }
+    solta_crs();
+    escreve_eco(de, static_cast<std::size_t>(ate - de));
+  };
+  auto leva = [&](const char *de, const char *ate) {
+    ec.marca = ec.marca && d.com_marca;
+    if (o.forma == forma_saida::csv)
+      alimenta_com_eco(l, de, ate, trata, eco);
+    else
+      alimenta(l, de, ate, trata);
+  };
   // The output is tied to the input: whoever drives the program through
   // pipes has every answer before it could wait for more.
   entrada e{};
   abre_entrada(e, fd, memoria.leitura, memoria.tamanho_leitura, &s);
   trecho t{};
-  while (proximo_bloco(e, t)) {
+  while (segue && proximo_bloco(e, t)) {
     // The bytes lie in the buffer given, which the decoder may write.
     char *const de = memoria.leitura + (t.bytes - memoria.leitura);
     decodifica(d, de, de + t.n, leva);
@@ -61,12 +348,22 @@ void confere_um(const opcoes_lote &o, const memoria_lote &memoria, const char *n
   if (e.erro != 0) {
     avisa_arquivo(nome, falha_arquivo::ler, e.erro);
     c.erro = true;
-  } else if (s.erro == 0) {
-    termina_decodificador(d, leva);
-    termina(l, trata);
+  } else if (s.erro == 0 && !c.uso) {
+    if (segue) termina_decodificador(d, leva);
+    if (segue) termina(l, trata);
+    if (o.forma == forma_saida::perfil && !c.uso) mostra_perfil(o, nome);
   }
   c.vazios += l.vazios;
   if (!padrao) fecha_arquivo(fd);
+}
+
+// The rules with every kind that any column is read as.
+regras_leitor unidas(const opcoes_lote &o) {
+  regras_leitor u = o.regras;
+  if (!o.colunas.empty()) u.n_tipos = 0;
+  for (const coluna_pedida &p : o.colunas)
+    for (int i = 0; i < p.tipos.n_tipos; ++i) poe_tipo(u, p.tipos.tipos[i]);
+  return u;
 }
 
 void resume(const contas &c, const regras_leitor &regras) {
@@ -95,14 +392,16 @@ status_lote confere_lote(const opcoes_lote &o, const char *const *arquivos, int 
     n = 1;
   }
   abre_saida(s, 1, memoria.saida, memoria.tamanho_saida);
-  abre_relator(r, s, o.json, o.mascara, o.regras);
+  const regras_leitor todas = unidas(o);
+  abre_relator(r, s, o.json, o.mascara, todas);
   contas c{};
-  for (int i = 0; i < n && s.erro == 0; ++i) confere_um(o, memoria, arquivos[i], c);
+  for (int i = 0; i < n && s.erro == 0 && !c.uso; ++i) confere_um(o, memoria, arquivos[i], c);
   if (!descarrega(s)) {
     avisa_saida(s.erro);
     return lote_erro;
   }
-  if (o.resumo) resume(c, o.regras);
+  if (c.uso) return lote_uso;
+  if (o.resumo) resume(c, todas);
   if (c.com_zeros > 0) avisa_zeros(c.com_zeros, o.regras);
   if (c.erro) return lote_erro;
   for (int m = CONFERE_VALIDO + 1; m < CONFERE_MOTIVOS; ++m)

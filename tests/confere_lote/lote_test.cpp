@@ -302,6 +302,116 @@ TEST_F(Lote, Csv) {
   });
 }
 
+// A spreadsheet's export: `;`, a byte order mark, CR LF, a quoted field.
+const std::pair<std::string, std::string> planilha = {
+    "a.csv",
+    "\xEF\xBB\xBFNome;CNPJ;CPF;Valor\r\n"
+    "Ana;11.222.333/0001-81;123.456.789-09;10,5\r\n"
+    "Bia;11.222.333/0001-80;123.456.789-00;3\r\n"
+    "\"Ca; io\";;52998224725\r\n"
+    "Du\r\n"};
+
+TEST_F(Lote, SeveralColumnsByNumberOrName) {
+  const auto uso = [](const std::string &o_que) {
+    return "confere_lote: " + o_que + " (veja confere_lote --help)\n";
+  };
+  roda_casos({
+      // Each column of its own kind, by number or by its header's name; a
+      // short record lacks both.
+      {__LINE__,
+       {planilha},
+       {"--separador", ";", "--campo", "2:cnpj", "--campo", "CPF:cpf", "a.csv"},
+       "",
+       "a.csv:3:CNPJ: segundo_digito: 11.222.333/0001-80\n"
+       "a.csv:3:CPF: segundo_digito: 123.456.789-00\n"
+       "a.csv:4:CNPJ: poucos_digitos: \n"
+       "a.csv:5:CNPJ: poucos_digitos: \n"
+       "a.csv:5:CPF: poucos_digitos: \n",
+       1},
+      {__LINE__,
+       {planilha},
+       {"--separador=;", "--campo=cpf", "--campo=cnpj:cnpj", "--json", "a.csv"},
+       "",
+       R"({"arquivo":"a.csv","linha":3,"coluna":"CNPJ","motivo":"segundo_digito","tipo":"cnpj","texto":"11.222.333/0001-80"})"
+       "\n"
+       R"({"arquivo":"a.csv","linha":3,"coluna":"CPF","motivo":"segundo_digito","tipo":"cpf","texto":"123.456.789-00"})"
+       "\n"
+       R"({"arquivo":"a.csv","linha":4,"coluna":"CNPJ","motivo":"poucos_digitos","tipo":"cnpj","texto":""})"
+       "\n"
+       R"({"arquivo":"a.csv","linha":5,"coluna":"CNPJ","motivo":"poucos_digitos","tipo":"cnpj","texto":""})"
+       "\n"
+       R"({"arquivo":"a.csv","linha":5,"coluna":"CPF","motivo":"poucos_digitos","tipo":"cpf","texto":""})"
+       "\n",
+       1},
+      // By number without a header: the header is a record, and each column
+      // is named by its number.
+      {__LINE__,
+       {planilha},
+       {"--separador", ";", "--campo", "3", "--campo", "2:cnpj", "--todos", "a.csv"},
+       "",
+       "a.csv:1:2: poucos_digitos: CNPJ\n"
+       "a.csv:1:3: poucos_digitos: CPF\n"
+       "a.csv:2:2: valido: 11.222.333/0001-81\n"
+       "a.csv:2:3: valido: 123.456.789-09\n"
+       "a.csv:3:2: segundo_digito: 11.222.333/0001-80\n"
+       "a.csv:3:3: segundo_digito: 123.456.789-00\n"
+       "a.csv:4:2: poucos_digitos: \n"
+       "a.csv:4:3: valido: 52998224725\n"
+       "a.csv:5:2: poucos_digitos: \n"
+       "a.csv:5:3: poucos_digitos: \n",
+       1},
+      // One column by name is named too; each file's header says where.
+      {__LINE__,
+       {{"b.csv", "CPF,Nome\n123.456.789-00,Ana\n"}, {"c.csv", "Nome, cpf \nBia,111.111.111-11\n"}},
+       {"--campo", "CPF", "b.csv", "c.csv"},
+       "",
+       "b.csv:2:CPF: segundo_digito: 123.456.789-00\n"
+       "c.csv:2: cpf : digitos_iguais: 111.111.111-11\n",
+       1},
+      // A header shorter than the record: the column past it by its number.
+      {__LINE__,
+       {{"d.csv", "a,b\nx,y,123.456.789-00\n"}},
+       {"--campo", "3", "--campo", "1", "--cabecalho", "d.csv"},
+       "",
+       "d.csv:2:a: poucos_digitos: x\n"
+       "d.csv:2:3: segundo_digito: 123.456.789-00\n",
+       1},
+      // A tab as the separator, by name or as C writes it.
+      {__LINE__,
+       {{"t.tsv", "Nome\tCPF\nAna\t123.456.789-00\n"}},
+       {"--separador", "tab", "--campo", "CPF", "t.tsv"},
+       "",
+       "t.tsv:2:CPF: segundo_digito: 123.456.789-00\n",
+       1},
+      {__LINE__,
+       {{"t.tsv", "Nome\tCPF\nAna\t123.456.789-00\n"}},
+       {"--separador=\\t", "--campo=2", "t.tsv"},
+       "",
+       "t.tsv:1: poucos_digitos: CPF\n"
+       "t.tsv:2: segundo_digito: 123.456.789-00\n",
+       1},
+      // A name not in the header: the header's columns listed, nothing read.
+      {__LINE__,
+       {planilha},
+       {"--separador", ";", "--campo", "2:cnpj", "--campo", "CPFX", "a.csv"},
+       "",
+       "",
+       64,
+       uso("a.csv: coluna desconhecida: CPFX (colunas: Nome, CNPJ, CPF, Valor)")},
+      // A column asked for twice is never dropped: an error.
+      {__LINE__, {}, {"--campo", "2", "--campo", "2:cnpj"}, "", "", 64, uso("--campo repetido: 2:cnpj")},
+      {__LINE__, {}, {"--campo", "CPF", "--campo", "cpf"}, "", "", 64, uso("--campo repetido: cpf")},
+      {__LINE__,
+       {planilha},
+       {"--separador", ";", "--campo", "3", "--campo", "cpf", "a.csv"},
+       "",
+       "",
+       64,
+       uso("a.csv: coluna pedida duas vezes: cpf")},
+      {__LINE__, {}, {"--campo", "2:rg"}, "", "", 64, uso("--campo N:T[,T...] pede tipos (cpf, cnpj), separados por virgulas: 2:rg")},
+  });
+}
+
 TEST_F(Lote, LineEndsAndOddBytes) {
   const std::string longa = std::string(300, ' ') + "123.456.789-09";
   roda_casos({
@@ -446,7 +556,7 @@ TEST_F(Lote, UsageErrors) {
   roda_casos({
       {__LINE__, {}, {"--nada"}, "1\n", "", 64, uso("opcao desconhecida: --nada")},
       {__LINE__, {}, {"-x", "a.txt"}, "1\n", "", 64, uso("opcao desconhecida: -x")},
-      {__LINE__, {}, {"--campo"}, "1\n", "", 64, uso("--campo pede um numero: --campo")},
+      {__LINE__, {}, {"--campo"}, "1\n", "", 64, uso("--campo pede um numero ou um nome: --campo")},
       {__LINE__,
        {},
        {"--campo", "0"},
@@ -454,13 +564,14 @@ TEST_F(Lote, UsageErrors) {
        "",
        64,
        uso("--campo pede um numero de 1 em diante: 0")},
+      // Not a number: a column's name, looked for in the header.
       {__LINE__,
        {},
        {"--campo=2x"},
        "1\n",
        "",
        64,
-       uso("--campo pede um numero de 1 em diante: 2x")},
+       uso("-: coluna desconhecida: 2x (colunas: 1)")},
       {__LINE__,
        {},
        {"--campo", "-1"},
