@@ -1,5 +1,6 @@
 #include "lote.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -70,12 +71,19 @@ bool acha(const opcoes_lote &o, bool com_cabecalho, contas &c, const char *arqui
 
 // ---- --saida csv: the input back, the columns added
 
+// The input's bytes go out in as few writes as may be: a span of them is
+// held, as they lie in the reading's buffer, until something is added or
+// the buffer is to be read again. Carriage returns at the span's end stand
+// before a line feed, after what the record's end adds.
 struct eco_csv {
-  bool marca;        // the input's byte order mark is still to be written
-  bool guardando;    // the header's bytes, held until its columns are known
+  bool marca;      // the input's byte order mark is still to be written
+  bool guardando;  // the header's bytes, held until its columns are known
   std::string cabecalho;
   std::vector<std::size_t> fins;  // where each of its fields ends there
-  unsigned crs;                   // carriage returns held before a line feed
+  const char *de;                 // the span held
+  const char *ate;
+  unsigned crs;  // carriage returns that end it, or that are owed
+  bool devidos;  // the span gone, its carriage returns owed
 };
 eco_csv ec;
 
@@ -90,40 +98,75 @@ void escreve_eco(const char *de, std::size_t n) {
     escreve(s, de, n);
 }
 
-void solta_crs() {
-  for (; ec.crs > 0; --ec.crs) escreve_eco("\r", 1);
+// What is held before the carriage returns that end it.
+void solta_ate_crs() {
+  const std::size_t n = static_cast<std::size_t>(ec.ate - ec.de) - (ec.devidos ? 0 : ec.crs);
+  if (n > 0) escreve_eco(ec.de, n);
+  ec.de = ec.ate = nullptr;
+  ec.devidos = ec.crs > 0;
 }
 
-// A text as a CSV field: in quotes when it holds the separator, a quote or
-// a line end.
-void escreve_campo(const char *texto, std::size_t n, char separador) {
-  const std::string_view t(texto, n);
-  const char especiais[] = {separador, '"', '\r', '\n'};
-  if (t.find_first_of(std::string_view(especiais, sizeof especiais)) == std::string_view::npos) {
-    escreve_eco(texto, n);
+// All that is held, the carriage returns owed too.
+void solta_tudo() {
+  solta_ate_crs();
+  for (; ec.crs > 0; --ec.crs) escreve_eco("\r", 1);
+  ec.devidos = false;
+}
+
+// [de, ate) of the input, in order; a carriage return outside quotes when
+// `de` is null.
+inline void ecoa(const char *de, const char *ate) {
+  if (de == nullptr) {
+    if (ec.ate != ate - 1 || ec.devidos) {
+      solta_tudo();
+      ec.de = ate - 1;
+    }
+    ec.ate = ate;
+    ++ec.crs;
     return;
   }
-  std::string entre_aspas = "\"";
-  for (const char c : t) entre_aspas += c == '"' ? std::string("\"\"") : std::string(1, c);
-  entre_aspas += '"';
-  escreve_eco(entre_aspas.data(), entre_aspas.size());
+  if (ec.ate != de || ec.crs > 0) {
+    solta_tudo();
+    ec.de = de;
+  }
+  ec.ate = ate;
 }
 
-void separa(std::uint64_t n, char separador) {
-  for (; n > 0; --n) escreve_eco(&separador, 1);
+// A text as a CSV field at `p`, in quotes when it holds the separator, a
+// quote or a line end: at most 2n + 2 bytes. Its end.
+char *campo_csv(char *p, const char *texto, std::size_t n, char separador) {
+  const std::string_view t(texto, n);
+  const auto especial = [separador](char c) {
+    return c == separador || c == '"' || c == '\r' || c == '\n';
+  };
+  if (std::none_of(t.begin(), t.end(), especial)) {
+    std::memcpy(p, texto, n);
+    return p + n;
+  }
+  *p++ = '"';
+  for (const char c : t) {
+    if (c == '"') *p++ = '"';
+    *p++ = c;
+  }
+  *p++ = '"';
+  return p;
 }
 
 // The names of the columns added after the column named `rotulo`.
 void nomes_acrescentados(const std::string &rotulo, char separador) {
+  std::vector<char> nomes(3 * (2 * rotulo.size() + 16));
+  char *p = nomes.data();
   for (const char *sufixo : {"_ok", "_motivo", "_formatado"}) {
-    separa(1, separador);
+    *p++ = separador;
     const std::string nome = rotulo + sufixo;
-    escreve_campo(nome.data(), nome.size(), separador);
+    p = campo_csv(p, nome.data(), nome.size(), separador);
   }
+  escreve_eco(nomes.data(), static_cast<std::size_t>(p - nomes.data()));
 }
 
 // The header held, the added columns' names put in after their columns.
 void solta_cabecalho(char separador) {
+  solta_ate_crs();
   ec.guardando = false;
   std::size_t feito = 0;
   std::uint64_t campos = ec.fins.size();
@@ -132,10 +175,7 @@ void solta_cabecalho(char separador) {
     const std::size_t ate = campo <= ec.fins.size() ? ec.fins[campo - 1] : ec.cabecalho.size();
     escreve_eco(ec.cabecalho.data() + feito, ate - feito);
     feito = ate;
-    if (campo > campos) {
-      separa(campo - campos, separador);
-      campos = campo;
-    }
+    for (; campos < campo; ++campos) escreve_eco(&separador, 1);
     nomes_acrescentados(cl.rotulos[k], separador);
   }
   escreve_eco(ec.cabecalho.data() + feito, ec.cabecalho.size() - feito);
@@ -143,31 +183,49 @@ void solta_cabecalho(char separador) {
   ec.fins.clear();
 }
 
-// A record's verdict, reason and written form, after its field.
+// A record's verdict, reason and written form, after its field, in one
+// write.
 void acrescenta(const opcoes_lote &o, const registro &reg) {
+  solta_ate_crs();
   const char sep = o.regras.separador;
-  separa(reg.faltam, sep);
-  separa(1, sep);
-  escreve_eco(reg.motivo == CONFERE_VALIDO ? "sim" : "nao", 3);
-  separa(1, sep);
-  const char *const motivo = nome_diagnostico(reg.motivo);
-  escreve_eco(motivo, std::strlen(motivo));
-  separa(1, sep);
+  // The fields a short record lacks, the three added, the written form
+  // (quoted, each of its bytes doubled at worst).
+  char linha[max_colunas + 64 + 2 * CONFERE_SAIDA_DOCUMENTO];
+  char *p = linha;
+  for (std::uint64_t i = 0; i < reg.faltam; ++i) {
+    if (p == linha + max_colunas) {
+      escreve_eco(linha, max_colunas);
+      p = linha;
+    }
+    *p++ = sep;
+  }
+  // The verdict and the reason between separators, made once for each
+  // reason.
+  static std::string entre[CONFERE_MOTIVOS];
+  std::string &meio = entre[reg.motivo];
+  if (meio.empty() || meio[0] != sep)
+    meio = std::string(1, sep) + (reg.motivo == CONFERE_VALIDO ? "sim" : "nao") + sep +
+           nome_diagnostico(reg.motivo) + sep;
+  std::memcpy(p, meio.data(), meio.size());
+  p += meio.size();
   // The number's written form, read as it was judged: with its zeros back
   // under --zeros.
-  if (reg.cortado || std::memchr(reg.texto, '\0', reg.n) != nullptr) return;
-  char texto[max_mostrado + 1];
-  std::memcpy(texto, reg.texto, reg.n);
-  texto[reg.n] = '\0';
-  char numero[CONFERE_SAIDA_DOCUMENTO];
-  const char *lido = texto;
-  if (o.regras.zeros && repoe_zeros(reg.tipo, texto, numero) == CONFERE_ZEROS_REPOSTOS)
-    lido = numero;
   char forma[CONFERE_SAIDA_DOCUMENTO];
-  if (formata_documento(reg.tipo, lido, forma) == 0) return;
-  const std::size_t n = std::strlen(forma);
-  if (o.mascara && reg.tipo == CONFERE_CPF) mascara(forma, n, forma);
-  escreve_campo(forma, n, sep);
+  if (!reg.cortado && std::memchr(reg.texto, '\0', reg.n) == nullptr) {
+    char texto[max_mostrado + 1];
+    std::memcpy(texto, reg.texto, reg.n);
+    texto[reg.n] = '\0';
+    char numero[CONFERE_SAIDA_DOCUMENTO];
+    const char *lido = texto;
+    if (o.regras.zeros && repoe_zeros(reg.tipo, texto, numero) == CONFERE_ZEROS_REPOSTOS)
+      lido = numero;
+    if (formata_documento(reg.tipo, lido, forma) != 0) {
+      const std::size_t n = std::strlen(forma);
+      if (o.mascara && reg.tipo == CONFERE_CPF) mascara(forma, n, forma);
+      p = campo_csv(p, forma, n, sep);
+    }
+  }
+  escreve_eco(linha, static_cast<std::size_t>(p - linha));
 }
 
 // ---- --perfil: the kinds each column's values are valid as
@@ -262,7 +320,10 @@ bool trata_registro(const opcoes_lote &o, const registro &reg, contas &c, const 
   if (reg.cabecalho) {
     if (reg.campo != 0) {
       cl.nomes.emplace_back(reg.texto, reg.n);
-      if (o.forma == forma_saida::csv) ec.fins.push_back(ec.cabecalho.size());
+      if (o.forma == forma_saida::csv) {
+        solta_ate_crs();
+        ec.fins.push_back(ec.cabecalho.size());
+      }
       return true;
     }
     // The header's end: the columns found in it.
@@ -300,7 +361,7 @@ bool prepara(const opcoes_lote &o, const char *nome, contas &c) {
   abre_decodificador(d);
   muda_arquivo(r, nome);
   cl.nomes.clear();
-  ec = eco_csv{true, o.regras.le_cabecalho, {}, {}, 0};
+  ec = eco_csv{true, o.regras.le_cabecalho, {}, {}, nullptr, nullptr, 0, false};
   pf = perfil{};
   if (o.colunas.empty() || o.regras.le_cabecalho) return true;
   return acha(o, false, c, nome);
@@ -320,20 +381,14 @@ void confere_um(const opcoes_lote &o, const memoria_lote &memoria, const char *n
   auto trata = [&](const registro &reg) {
     if (segue) segue = trata_registro(o, reg, c, nome);
   };
-  auto eco = [&](const char *de, const char *ate) {
-    if (de == nullptr) {
-      ++ec.crs;
-      return;
-    }
-    solta_crs();
-    escreve_eco(de, static_cast<std::size_t>(ate - de));
-  };
   auto leva = [&](const char *de, const char *ate) {
     ec.marca = ec.marca && d.com_marca;
-    if (o.forma == forma_saida::csv)
-      alimenta_com_eco(l, de, ate, trata, eco);
-    else
+    if (o.forma == forma_saida::csv) {
+      alimenta_com_eco(l, de, ate, trata, [](const char *a, const char *b) { ecoa(a, b); });
+      solta_ate_crs();  // the piece's bytes may not stay where they are
+    } else {
       alimenta(l, de, ate, trata);
+    }
   };
   // The output is tied to the input: whoever drives the program through
   // pipes has every answer before it could wait for more.
@@ -351,6 +406,7 @@ void confere_um(const opcoes_lote &o, const memoria_lote &memoria, const char *n
   } else if (s.erro == 0 && !c.uso) {
     if (segue) termina_decodificador(d, leva);
     if (segue) termina(l, trata);
+    solta_tudo();
     if (o.forma == forma_saida::perfil && !c.uso) mostra_perfil(o, nome);
   }
   c.vazios += l.vazios;

@@ -412,6 +412,58 @@ TEST_F(Lote, SeveralColumnsByNumberOrName) {
   });
 }
 
+TEST_F(Lote, SaidaCsv) {
+  const auto uso = [](const std::string &o_que) {
+    return "confere_lote: " + o_que + " (veja confere_lote --help)\n";
+  };
+  roda_casos({
+      // The export back as it was, its mark, quotes and CR LF, three columns
+      // after each checked one; a short record padded to reach them.
+      {__LINE__,
+       {planilha},
+       {"--separador", ";", "--campo", "2:cnpj", "--campo", "CPF:cpf", "--saida", "csv", "a.csv"},
+       "",
+       "\xEF\xBB\xBFNome;CNPJ;CNPJ_ok;CNPJ_motivo;CNPJ_formatado;"
+       "CPF;CPF_ok;CPF_motivo;CPF_formatado;Valor\r\n"
+       "Ana;11.222.333/0001-81;sim;valido;11.222.333/0001-81;"
+       "123.456.789-09;sim;valido;123.456.789-09;10,5\r\n"
+       "Bia;11.222.333/0001-80;nao;segundo_digito;11.222.333/0001-80;"
+       "123.456.789-00;nao;segundo_digito;123.456.789-00;3\r\n"
+       "\"Ca; io\";;nao;poucos_digitos;;52998224725;sim;valido;529.982.247-25\r\n"
+       "Du;;nao;poucos_digitos;;;nao;poucos_digitos;\r\n",
+       1},
+      // Under --zeros the written form has its zeros back; a name with the
+      // separator in it is quoted; a last record without a line end has
+      // none added.
+      {__LINE__,
+       {{"z.csv", "\"CPF, do cliente\",x\n1234567890.0,a\n\"1,2E+10\",b"}},
+       {"--campo", "1", "--zeros", "--cabecalho", "--saida=csv", "z.csv"},
+       "",
+       "\"CPF, do cliente\",\"CPF, do cliente_ok\",\"CPF, do cliente_motivo\","
+       "\"CPF, do cliente_formatado\",x\n"
+       "1234567890.0,sim,valido,012.345.678-90,a\n"
+       "\"1,2E+10\",nao,notacao_cientifica,,b",
+       1},
+      // Without a header, nothing to name; a field's quoted line end kept.
+      {__LINE__,
+       {},
+       {"--campo", "2", "--saida", "csv"},
+       "a,\"123.456.789-09\"\nb,\"123.456.\r\n789-00\",c\n",
+       "a,\"123.456.789-09\",sim,valido,123.456.789-09\n"
+       "b,\"123.456.\r\n789-00\",nao,segundo_digito,123.456.789-00,c\n",
+       1},
+      {__LINE__, {}, {"--saida", "csv"}, "", "", 64, uso("--saida csv pede --campo: --saida")},
+      {__LINE__, {}, {"--saida", "xml"}, "", "", 64, uso("--saida pede csv: xml")},
+      {__LINE__,
+       {},
+       {"--saida", "csv", "--campo", "1", "--json"},
+       "",
+       "",
+       64,
+       uso("--saida csv nao vai com: --json")},
+  });
+}
+
 TEST_F(Lote, LineEndsAndOddBytes) {
   const std::string longa = std::string(300, ' ') + "123.456.789-09";
   roda_casos({
