@@ -246,8 +246,9 @@ perfil pf;
 
 void conta_perfil(const opcoes_lote &o, const registro &reg) {
   const std::size_t j = reg.campo - 1;
-  if (j >= max_perfil || reg.vazio) return;
+  if (j >= max_perfil) return;
   if (j >= pf.colunas.size()) pf.colunas.resize(j + 1, perfil_coluna{});
+  if (reg.vazio) return;
   perfil_coluna &c = pf.colunas[j];
   bool algum = false;
   if (!reg.cortado && std::memchr(reg.texto, '\0', reg.n) == nullptr) {
@@ -283,7 +284,9 @@ std::string json(const std::string &t) {
 
 void mostra_perfil(const opcoes_lote &o, const char *arquivo) {
   const std::string total = std::to_string(pf.registros);
-  if (!o.json) escreve_texto(std::string(arquivo) + ": " + total + " registros\n");
+  if (!o.json)
+    escreve_texto(std::string(arquivo) + ": " + total +
+                  (pf.registros == 1 ? " registro\n" : " registros\n"));
   for (std::size_t j = 0; j < pf.colunas.size() || j < cl.nomes.size(); ++j) {
     const perfil_coluna c = j < pf.colunas.size() ? pf.colunas[j] : perfil_coluna{};
     const std::string nome = j < cl.nomes.size() ? cl.nomes[j] : "";

@@ -464,6 +464,75 @@ TEST_F(Lote, SaidaCsv) {
   });
 }
 
+TEST_F(Lote, Perfil) {
+  const auto uso = [](const std::string &o_que) {
+    return "confere_lote: " + o_que + " (veja confere_lote --help)\n";
+  };
+  // Five columns: a name, a CNPJ, a CPF, a value and numbers of either
+  // kind; an empty field and a short record.
+  const std::pair<std::string, std::string> cinco = {
+      "cinco.csv",
+      "Nome;CNPJ;CPF;Valor;Doc\r\n"
+      "Ana;11.222.333/0001-81;123.456.789-09;10,5;52998224725\r\n"
+      "Bia;11.222.333/0001-80;123.456.789-00;3;11222333000181\r\n"
+      "Cai;;52998224725;;\r\n"
+      "Du\r\n"};
+  roda_casos({
+      {__LINE__,
+       {cinco},
+       {"--perfil", "--separador", ";", "--cabecalho", "cinco.csv"},
+       "",
+       "cinco.csv: 4 registros\n"
+       "1 Nome: vazios 0; invalidos 4\n"
+       "2 CNPJ: cnpj 1 de 4 (25.0%); vazios 2; invalidos 1\n"
+       "3 CPF: cpf 2 de 4 (50.0%); vazios 1; invalidos 1\n"
+       "4 Valor: vazios 2; invalidos 2\n"
+       "5 Doc: cpf 1 de 4 (25.0%); cnpj 1 de 4 (25.0%); vazios 2; invalidos 0\n",
+       0},
+      {__LINE__,
+       {cinco},
+       {"--perfil", "--json", "--separador=;", "--cabecalho", "cinco.csv"},
+       "",
+       R"({"arquivo":"cinco.csv","coluna":1,"nome":"Nome","registros":4,"validos":{"cpf":0,"cnpj":0},"vazios":0,"invalidos":4})"
+       "\n"
+       R"({"arquivo":"cinco.csv","coluna":2,"nome":"CNPJ","registros":4,"validos":{"cpf":0,"cnpj":1},"vazios":2,"invalidos":1})"
+       "\n"
+       R"({"arquivo":"cinco.csv","coluna":3,"nome":"CPF","registros":4,"validos":{"cpf":2,"cnpj":0},"vazios":1,"invalidos":1})"
+       "\n"
+       R"({"arquivo":"cinco.csv","coluna":4,"nome":"Valor","registros":4,"validos":{"cpf":0,"cnpj":0},"vazios":2,"invalidos":2})"
+       "\n"
+       R"({"arquivo":"cinco.csv","coluna":5,"nome":"Doc","registros":4,"validos":{"cpf":1,"cnpj":1},"vazios":2,"invalidos":0})"
+       "\n",
+       0},
+      // The first records alone; without a header the columns have no name
+      // and its line is a record; a third of a share rounds.
+      {__LINE__,
+       {cinco},
+       {"--perfil", "--primeiros", "3", "--separador", ";", "cinco.csv"},
+       "",
+       "cinco.csv: 3 registros\n"
+       "1: vazios 0; invalidos 3\n"
+       "2: cnpj 1 de 3 (33.3%); vazios 0; invalidos 2\n"
+       "3: cpf 1 de 3 (33.3%); vazios 0; invalidos 2\n"
+       "4: vazios 0; invalidos 3\n"
+       "5: cpf 1 de 3 (33.3%); cnpj 1 de 3 (33.3%); vazios 0; invalidos 1\n",
+       0},
+      // Each input on its own; standard input's name is -.
+      {__LINE__,
+       {{"b.csv", "x\n123.456.789-09\n"}},
+       {"--perfil", "b.csv", "-"},
+       "11.222.333/0001-81,\n",
+       "b.csv: 2 registros\n"
+       "1: cpf 1 de 2 (50.0%); vazios 0; invalidos 1\n"
+       "-: 1 registro\n"
+       "1: cnpj 1 de 1 (100.0%); vazios 0; invalidos 0\n"
+       "2: vazios 1; invalidos 0\n",
+       0},
+      {__LINE__, {}, {"--perfil", "--campo", "2"}, "", "", 64, uso("--perfil olha todas as colunas, nao vai com: --campo")},
+      {__LINE__, {}, {"--perfil", "--primeiros", "0"}, "", "", 64, uso("--primeiros pede um numero de 1 em diante: 0")},
+  });
+}
+
 TEST_F(Lote, LineEndsAndOddBytes) {
   const std::string longa = std::string(300, ' ') + "123.456.789-09";
   roda_casos({
