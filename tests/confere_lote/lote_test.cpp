@@ -517,13 +517,14 @@ TEST_F(Lote, Perfil) {
        "4: vazios 0; invalidos 3\n"
        "5: cpf 1 de 3 (33.3%); cnpj 1 de 3 (33.3%); vazios 0; invalidos 1\n",
        0},
-      // Each input on its own; standard input's name is -.
+      // Each input on its own; standard input's name is -; two thirds
+      // rounded.
       {__LINE__,
-       {{"b.csv", "x\n123.456.789-09\n"}},
+       {{"b.csv", "x\n123.456.789-09\n52998224725\n"}},
        {"--perfil", "b.csv", "-"},
        "11.222.333/0001-81,\n",
-       "b.csv: 2 registros\n"
-       "1: cpf 1 de 2 (50.0%); vazios 0; invalidos 1\n"
+       "b.csv: 3 registros\n"
+       "1: cpf 2 de 3 (66.7%); vazios 0; invalidos 1\n"
        "-: 1 registro\n"
        "1: cnpj 1 de 1 (100.0%); vazios 0; invalidos 0\n"
        "2: vazios 1; invalidos 0\n",
