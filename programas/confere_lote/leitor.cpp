@@ -83,6 +83,16 @@ void leitor_detalhe::ativa(leitor &l, int k) {
   l.ativa = k;
 }
 
+void leitor_detalhe::proximo_alvo(leitor &l) {
+  if (l.todos) {
+    l.alvo = l.campo;
+    return;
+  }
+  while (l.proxima < l.n_colunas && l.campos[l.proxima] < l.campo) ++l.proxima;
+  l.alvo = l.proxima < l.n_colunas ? l.campos[l.proxima] : UINT64_MAX;
+  if (l.proxima < l.n_colunas && l.ativa != l.proxima) ativa(l, l.proxima);
+}
+
 void leitor_detalhe::fim_do_cabecalho(leitor &l) {
   l.pula = false;
   l.todos = l.regras.todos_os_campos;

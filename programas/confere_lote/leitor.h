@@ -17,6 +17,17 @@
 #include <emmintrin.h>
 #endif
 
+// A path that most records never take, kept out of the reading loop; and
+// the steps of that loop, kept in it.
+#if defined(__GNUC__)
+#define LEITOR_RARO __attribute__((noinline, cold))
+#define LEITOR_NO_LACO __attribute__((always_inline)) inline
+#else
+#define LEITOR_RARO
+#define LEITOR_NO_LACO inline
+#endif
+
+
 // The bytes of a record's text that are kept to be shown; a longer text is
 // shown cut.
 inline constexpr std::size_t max_mostrado = 255;
@@ -248,7 +259,7 @@ inline void marca(const leitor &l, registro &r) {
 }
 
 template <typename Trata>
-void entrega(leitor &l, registro r, Trata &trata) {
+void entrega(leitor &l, registro &r, Trata &trata) {
   if ((l.pula || r.motivo != CONFERE_VALIDO || l.regras.zeros) && !revisa(l, r)) return;
   trata(r);
 }
@@ -318,14 +329,16 @@ void linhas(leitor &l, const char *de, const char *ate, Trata &trata) {
       int motivo = 0;
       int tipo = 0;
       if (julga_em_lugar(l.regras, de, n, motivo, tipo)) {
-        entrega(l, em_lugar(l, de, n, motivo, tipo), trata);
+        registro r = em_lugar(l, de, n, motivo, tipo);
+        entrega(l, r, trata);
         ++l.linha;
         de = lf + 1;
         continue;
       }
     }
     junta(l, de, lf);
-    entrega(l, fecha_registro(l, l.linha), trata);
+    registro r = fecha_registro(l, l.linha);
+    entrega(l, r, trata);
     ++l.linha;
     de = lf + 1;
   }
@@ -334,7 +347,7 @@ void linhas(leitor &l, const char *de, const char *ate, Trata &trata) {
 // A whole short field, unquoted, [de, p), judged in place as a short line:
 // false when it is none, or holds a NUL.
 template <typename Trata>
-bool campo_curto(leitor &l, const char *de, const char *p, const char *ate, Trata &trata) {
+LEITOR_NO_LACO bool campo_curto(leitor &l, const char *de, const char *p, const char *ate, Trata &trata) {
   const auto n = static_cast<std::size_t>(p - de);
   if (l.onde != leitor::estado::inicio || p == ate || (*p != l.regras.separador && *p != '\n'))
     return false;
@@ -350,23 +363,16 @@ bool campo_curto(leitor &l, const char *de, const char *p, const char *ate, Trat
 // The kinds of column `k` made those records are judged by.
 void ativa(leitor &l, int k);
 
-// The next column past the field being read, if any.
-inline void proximo_alvo(leitor &l) {
-  if (l.todos) {
-    l.alvo = l.campo;
-    return;
-  }
-  while (l.proxima < l.n_colunas && l.campos[l.proxima] < l.campo) ++l.proxima;
-  l.alvo = l.proxima < l.n_colunas ? l.campos[l.proxima] : UINT64_MAX;
-  if (l.alvo == l.campo && l.ativa != l.proxima) ativa(l, l.proxima);
-}
+// The next column past the field being read, if any. Out of line: with
+// one column, once a record.
+void proximo_alvo(leitor &l);
 
 // The record just ended lacks the columns past its fields: each judged as
 // an empty text, on the line where the record ends.
 template <typename Trata>
-void faltantes(leitor &l, Trata &trata) {
+LEITOR_RARO void faltantes(leitor &l, Trata &trata) {
   std::uint64_t feitos = l.campo - 1;
-  while (!l.todos && l.alvo != UINT64_MAX) {
+  while (l.alvo != UINT64_MAX) {
     l.campo = l.alvo;
     if (l.ativa != l.proxima) ativa(l, l.proxima);
     registro r = fecha_registro(l, l.linha - 1);
@@ -382,30 +388,40 @@ void faltantes(leitor &l, Trata &trata) {
 // The header has ended: skipping stops, and the columns may be set anew.
 void fim_do_cabecalho(leitor &l);
 
-// A new record; after the header, its end handed over when asked.
+// The header's end, handed over when asked.
+template <typename Trata>
+LEITOR_RARO void acaba_cabecalho(leitor &l, Trata &trata) {
+  if (l.regras.le_cabecalho) {
+    registro fim{};
+    fim.linha = l.linha - 1;
+    fim.texto = l.texto;
+    fim.cabecalho = true;
+    trata(static_cast<const registro &>(fim));
+  }
+  fim_do_cabecalho(l);
+}
+
+// A new record.
 template <typename Trata>
 void novo_registro(leitor &l, Trata &trata) {
-  if (l.pula) {
-    if (l.regras.le_cabecalho) {
-      registro fim{};
-      fim.linha = l.linha - 1;
-      fim.texto = l.texto;
-      fim.cabecalho = true;
-      trata(static_cast<const registro &>(fim));
-    }
-    fim_do_cabecalho(l);
-  }
+  if (l.pula) acaba_cabecalho(l, trata);
   l.campo = 1;
   l.proxima = 0;
-  proximo_alvo(l);
-  l.no_registro = false;
+  if (l.todos) {
+    l.alvo = 1;
+    return;
+  }
+  // The kinds of the next column are in place from now on: no field before
+  // it is judged.
+  l.alvo = l.n_colunas > 0 ? l.campos[0] : UINT64_MAX;
+  if (l.n_colunas > 0 && l.ativa != 0) ativa(l, 0);
 }
 
 // One byte that matters (not a CR, which goes): a quote, the separator or
 // a line feed, which may end the field (judged already when `julgado`) or
 // the record.
 template <typename Trata>
-void byte_csv(leitor &l, const char *c, bool julgado, Trata &trata) {
+LEITOR_NO_LACO void byte_csv(leitor &l, const char *c, bool julgado, Trata &trata) {
   l.no_registro = true;
   const passo q = passo_csv(l.onde, *c, l.regras.separador);
   if (q == passo::byte) {
@@ -417,12 +433,13 @@ void byte_csv(leitor &l, const char *c, bool julgado, Trata &trata) {
       entrega(l, r, trata);
     }
     ++l.campo;
-    proximo_alvo(l);
+    if (l.campo > l.alvo) proximo_alvo(l);
   }
   if (*c == '\n') ++l.linha;
   if (q == passo::linha) {
-    faltantes(l, trata);
+    if (l.alvo != UINT64_MAX && !l.todos) faltantes(l, trata);
     novo_registro(l, trata);
+    l.no_registro = false;
   }
   // The next field starts where this byte ends.
   if ((q == passo::campo || q == passo::linha) && l.campo == l.alvo) l.inicio = l.linha;
@@ -492,7 +509,10 @@ void termina(leitor &l, Trata &&trata) {
   // A last line without a line feed counts when it has a byte that is not a
   // carriage return.
   if (l.regras.campo == 0) {
-    if (l.tamanho > 0) leitor_detalhe::entrega(l, fecha_registro(l, l.linha), trata);
+    if (l.tamanho > 0) {
+      registro r = fecha_registro(l, l.linha);
+      leitor_detalhe::entrega(l, r, trata);
+    }
   } else if (l.no_registro) {
     // As if a line feed came, outside any quotes.
     if (l.onde == leitor::estado::aspas) l.onde = leitor::estado::aspas_fim;

@@ -382,6 +382,13 @@ void confere_um(const opcoes_lote &o, const memoria_lote &memoria, const char *n
   }
   bool segue = prepara(o, nome, c);
   auto trata = [&](const registro &reg) {
+    // The report of the records, what nearly every run is, here.
+    if (o.forma == forma_saida::relatorio && !reg.cabecalho && !o.com_coluna) {
+      ++c.por_motivo[reg.motivo];
+      if (reg.com_zeros) ++c.com_zeros;
+      if (reg.motivo != CONFERE_VALIDO || o.todos) relata(r, reg);
+      return;
+    }
     if (segue) segue = trata_registro(o, reg, c, nome);
   };
   auto leva = [&](const char *de, const char *ate) {
