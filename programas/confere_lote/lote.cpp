@@ -14,6 +14,7 @@
 #include "decodifica.h"
 #include "es.h"
 #include "leitor.h"
+#include "progresso.h"
 #include "relatorio.h"
 
 namespace {
@@ -24,6 +25,7 @@ saida s;
 leitor l;
 decodificador d;
 relator r;
+progresso pr;
 
 struct contas {
   std::uint64_t por_motivo[CONFERE_MOTIVOS];
@@ -404,12 +406,17 @@ void confere_um(const opcoes_lote &o, const memoria_lote &memoria, const char *n
   // pipes has every answer before it could wait for more.
   entrada e{};
   abre_entrada(e, fd, memoria.leitura, memoria.tamanho_leitura, &s);
+  abre_progresso(pr, o.progresso, nome, tamanho_arquivo(fd));
   trecho t{};
+  std::uint64_t lidos = 0;
   while (segue && proximo_bloco(e, t)) {
     // The bytes lie in the buffer given, which the decoder may write.
     char *const de = memoria.leitura + (t.bytes - memoria.leitura);
     decodifica(d, de, de + t.n, leva);
+    lidos += t.n;
+    avanca(pr, lidos, l.linha - 1);
   }
+  apaga(pr);
   if (e.erro != 0) {
     avisa_arquivo(nome, falha_arquivo::ler, e.erro);
     c.erro = true;

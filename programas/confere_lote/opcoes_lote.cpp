@@ -4,7 +4,9 @@
 #include <cctype>
 #include <cstring>
 
+#include "arquivo.h"
 #include "confere_digitos/cpf.h"
+#include "es.h"
 
 namespace {
 
@@ -118,6 +120,7 @@ bool *chave(opcoes_lote &o, const char *a) {
                       {"--json", &o.json},
                       {"--mascara", &o.mascara},
                       {"--resumo", &o.resumo},
+                      {"--sem-progresso", &o.sem_progresso},
                       {"--cabecalho", &o.regras.cabecalho},
                       {"--zeros", &o.regras.zeros},
                       {"--pula-vazios", &o.regras.pula_vazios}};
@@ -262,6 +265,8 @@ pedido_lote arruma(opcoes_lote &o) {
     r.campo = 1;
     r.todos_os_campos = true;
   }
+  o.progresso = !o.sem_progresso && progresso_em(2) &&
+                 (o.forma == forma_saida::perfil || !e_terminal(1));
   r.le_cabecalho = r.campo != 0 && r.cabecalho &&
                    (o.com_coluna || o.forma != forma_saida::relatorio);
   return pedido_lote::confere;

@@ -32,6 +32,10 @@ struct opcoes_lote {
   bool json = false;
   bool mascara = false;
   bool resumo = false;
+  bool sem_progresso = false;
+  // A progress line is drawn: standard error is a terminal, standard output
+  // is not (the reports would mix with it) or holds a profile at the end.
+  bool progresso = false;
   forma_saida forma = forma_saida::relatorio;
   std::uint64_t primeiros = 0;  // --perfil: the records looked at in each input; 0: all
   // The columns, as asked; and whether each report names its own (several,

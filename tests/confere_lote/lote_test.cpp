@@ -2,12 +2,14 @@
 // messages and status compared byte for byte, on the build that reads in
 // large blocks and on the same given buffers of 16 bytes.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 #include <string>
 #include <utility>
 #include <vector>
@@ -1494,3 +1496,56 @@ TEST_F(Lote, ControlBytesAtATerminal) {
     }
   }
 }
+
+namespace {
+
+// A reading that takes more than a second: records through a pipe, the
+// rest after a pause; standard error on a terminal, standard output on it
+// too or away from it. What the terminal shows.
+std::string tela_de(const std::vector<const char *> &argumentos, bool saida_no_terminal,
+                    const std::string &fim, int pausa_ms = 1200) {
+  processo::Pseudoterminal t;
+  processo::Tubo entrada;
+  const int nulo = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  std::vector<const char *> argv = {PROGRAMA_LOTE};
+  argv.insert(argv.end(), argumentos.begin(), argumentos.end());
+  argv.push_back(nullptr);
+  processo::Partida p;
+  p.programa = PROGRAMA_LOTE;
+  p.argv = argv.data();
+  p.entrada = entrada.fd[0];
+  p.saida = saida_no_terminal ? t.escravo() : nulo;
+  p.erros = t.escravo();
+  const pid_t pid = processo::inicia(p);
+  entrada.fecha(0);
+  close(nulo);
+  std::string registros;
+  for (int i = 0; i < 1000; ++i) registros += "123.456.789-09\n";
+  processo::escreve(entrada.fd[1], registros);
+  std::this_thread::sleep_for(std::chrono::milliseconds(pausa_ms));
+  processo::escreve(entrada.fd[1], registros);
+  entrada.fecha(1);
+  EXPECT_EQ(processo::status(pid), 0);
+  t.tela().ate(fim, std::chrono::milliseconds(fim.empty() ? 0 : 3000));
+  if (fim.empty()) t.tela().ate("nada mais", std::chrono::milliseconds(300));
+  return t.tela().lido();
+}
+
+TEST_F(Lote, ProgressOnATerminal) {
+  // Bytes, lines and the rate of a pipe, drawn in place, cleared at the end.
+  const std::string tela = tela_de({}, false, "\r\x1b[K");
+  const std::string comeco = "\r-: ";
+  const std::string linhas = " linhas, ";
+  const std::string fim = "B/s\x1b[K\r\x1b[K";
+  EXPECT_EQ(tela.substr(0, comeco.size()), comeco) << tela;
+  EXPECT_NE(tela.find(linhas), std::string::npos) << tela;
+  ASSERT_GE(tela.size(), fim.size()) << tela;
+  EXPECT_EQ(tela.substr(tela.size() - fim.size()), fim) << tela;
+  // Turned off; and off when the reports go to the same terminal.
+  EXPECT_EQ(tela_de({"--sem-progresso"}, false, ""), "");
+  EXPECT_EQ(tela_de({}, true, ""), "");
+  // A short reading shows none.
+  EXPECT_EQ(tela_de({}, false, "", 0), "");
+}
+
+}  // namespace
