@@ -27,7 +27,6 @@
 #define LEITOR_NO_LACO inline
 #endif
 
-
 // The bytes of a record's text that are kept to be shown; a longer text is
 // shown cut.
 inline constexpr std::size_t max_mostrado = 255;
@@ -347,7 +346,8 @@ void linhas(leitor &l, const char *de, const char *ate, Trata &trata) {
 // A whole short field, unquoted, [de, p), judged in place as a short line:
 // false when it is none, or holds a NUL.
 template <typename Trata>
-LEITOR_NO_LACO bool campo_curto(leitor &l, const char *de, const char *p, const char *ate, Trata &trata) {
+LEITOR_NO_LACO bool campo_curto(leitor &l, const char *de, const char *p, const char *ate,
+                                Trata &trata) {
   const auto n = static_cast<std::size_t>(p - de);
   if (l.onde != leitor::estado::inicio || p == ate || (*p != l.regras.separador && *p != '\n'))
     return false;
@@ -517,7 +517,7 @@ void termina(leitor &l, Trata &&trata) {
     // As if a line feed came, outside any quotes.
     if (l.onde == leitor::estado::aspas) l.onde = leitor::estado::aspas_fim;
     static const char lf[1 + bloco] = "\n";  // and a block to load
-    leitor_detalhe::sem_eco eco;               // a line feed the input had not
+    leitor_detalhe::sem_eco eco;             // a line feed the input had not
     leitor_detalhe::csv(l, lf, lf + 1, trata, eco);
     --l.linha;
   }

@@ -280,7 +280,8 @@ std::string json(const std::string &t) {
   std::string saida = "\"";
   std::size_t i = 0;
   char pedaco[512];
-  while (i < t.size()) saida.append(pedaco, escapa_json(t.data(), t.size(), i, pedaco, sizeof pedaco));
+  while (i < t.size())
+    saida.append(pedaco, escapa_json(t.data(), t.size(), i, pedaco, sizeof pedaco));
   return saida + "\"";
 }
 
@@ -310,8 +311,8 @@ void mostra_perfil(const opcoes_lote &o, const char *arquivo) {
           linha += std::string(" ") + nome_do_documento(t) + " " +
                    std::to_string(c.validos[t - 1]) + " de " + total + " (" +
                    parte(c.validos[t - 1], pf.registros) + ");";
-      linha += " vazios " + std::to_string(vazios) + "; invalidos " +
-               std::to_string(c.invalidos) + "\n";
+      linha +=
+          " vazios " + std::to_string(vazios) + "; invalidos " + std::to_string(c.invalidos) + "\n";
     }
     escreve_texto(linha);
   }

@@ -238,8 +238,7 @@ pedido_lote arruma(opcoes_lote &o) {
                   o.tipos);
   if (o.forma == forma_saida::csv && o.colunas.empty())
     return errado(o, "--saida csv pede --campo", "--saida");
-  if (o.forma == forma_saida::csv && o.json)
-    return errado(o, "--saida csv nao vai com", "--json");
+  if (o.forma == forma_saida::csv && o.json) return errado(o, "--saida csv nao vai com", "--json");
   if (o.forma == forma_saida::perfil && !o.colunas.empty())
     return errado(o, "--perfil olha todas as colunas, nao vai com", "--campo");
   // One column by its number: as it always was read. A name implies the
@@ -265,10 +264,10 @@ pedido_lote arruma(opcoes_lote &o) {
     r.campo = 1;
     r.todos_os_campos = true;
   }
-  o.progresso = !o.sem_progresso && progresso_em(2) &&
-                 (o.forma == forma_saida::perfil || !e_terminal(1));
-  r.le_cabecalho = r.campo != 0 && r.cabecalho &&
-                   (o.com_coluna || o.forma != forma_saida::relatorio);
+  o.progresso =
+      !o.sem_progresso && progresso_em(2) && (o.forma == forma_saida::perfil || !e_terminal(1));
+  r.le_cabecalho =
+      r.campo != 0 && r.cabecalho && (o.com_coluna || o.forma != forma_saida::relatorio);
   return pedido_lote::confere;
 }
 

@@ -37,8 +37,8 @@ std::string linha_de_progresso(const char *nome, std::uint64_t feitos, long long
   std::string linha = std::string(nome) + ": " + bytes(lidos);
   if (total > 0) {
     const auto todos = static_cast<double>(total);
-    linha += " de " + bytes(todos) + " (" + std::to_string(static_cast<int>(lidos * 100 / todos)) +
-             "%)";
+    linha +=
+        " de " + bytes(todos) + " (" + std::to_string(static_cast<int>(lidos * 100 / todos)) + "%)";
   }
   linha += ", " + std::to_string(linhas) + (linhas == 1 ? " linha" : " linhas");
   if (segundos > 0) {

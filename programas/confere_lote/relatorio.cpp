@@ -143,8 +143,8 @@ constexpr char json_linha[] = "\",\"linha\":";
 constexpr std::size_t max_resto = 20 + 16 + 40 + 16 + 2 * max_escape * max_mostrado + 8;
 
 // The rest of a record's line, from its column on, at `p`; its end.
-char *resto_json(const relator &r, const registro &reg, std::string_view coluna,
-                 const char *texto, char *p) {
+char *resto_json(const relator &r, const registro &reg, std::string_view coluna, const char *texto,
+                 char *p) {
   if (!coluna.empty()) {
     p = poe(p, ",\"coluna\":\"");
     std::size_t i = 0;
@@ -172,8 +172,8 @@ char *resto_json(const relator &r, const registro &reg, std::string_view coluna,
 }
 
 // The same as plain text; on a terminal, without control bytes.
-char *resto_texto(const relator &r, const registro &reg, std::string_view coluna,
-                  const char *texto, char *p) {
+char *resto_texto(const relator &r, const registro &reg, std::string_view coluna, const char *texto,
+                  char *p) {
   if (!coluna.empty()) {
     *p++ = ':';
     const std::size_t n = std::min(coluna.size(), max_mostrado);

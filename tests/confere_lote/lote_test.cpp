@@ -9,8 +9,8 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <thread>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -414,8 +414,20 @@ TEST_F(Lote, SeveralColumnsByNumberOrName) {
        64,
        uso("a.csv: coluna desconhecida: CPFX (colunas: Nome, CNPJ, CPF, Valor)")},
       // A column asked for twice is never dropped: an error.
-      {__LINE__, {}, {"--campo", "2", "--campo", "2:cnpj"}, "", "", 64, uso("--campo repetido: 2:cnpj")},
-      {__LINE__, {}, {"--campo", "CPF", "--campo", "cpf"}, "", "", 64, uso("--campo repetido: cpf")},
+      {__LINE__,
+       {},
+       {"--campo", "2", "--campo", "2:cnpj"},
+       "",
+       "",
+       64,
+       uso("--campo repetido: 2:cnpj")},
+      {__LINE__,
+       {},
+       {"--campo", "CPF", "--campo", "cpf"},
+       "",
+       "",
+       64,
+       uso("--campo repetido: cpf")},
       {__LINE__,
        {planilha},
        {"--separador", ";", "--campo", "3", "--campo", "cpf", "a.csv"},
@@ -423,7 +435,13 @@ TEST_F(Lote, SeveralColumnsByNumberOrName) {
        "",
        64,
        uso("a.csv: coluna pedida duas vezes: cpf")},
-      {__LINE__, {}, {"--campo", "2:rg"}, "", "", 64, uso("--campo N:T[,T...] pede tipos (cpf, cnpj), separados por virgulas: 2:rg")},
+      {__LINE__,
+       {},
+       {"--campo", "2:rg"},
+       "",
+       "",
+       64,
+       uso("--campo N:T[,T...] pede tipos (cpf, cnpj), separados por virgulas: 2:rg")},
   });
 }
 
@@ -544,8 +562,20 @@ TEST_F(Lote, Perfil) {
        "1: cnpj 1 de 1 (100.0%); vazios 0; invalidos 0\n"
        "2: vazios 1; invalidos 0\n",
        0},
-      {__LINE__, {}, {"--perfil", "--campo", "2"}, "", "", 64, uso("--perfil olha todas as colunas, nao vai com: --campo")},
-      {__LINE__, {}, {"--perfil", "--primeiros", "0"}, "", "", 64, uso("--primeiros pede um numero de 1 em diante: 0")},
+      {__LINE__,
+       {},
+       {"--perfil", "--campo", "2"},
+       "",
+       "",
+       64,
+       uso("--perfil olha todas as colunas, nao vai com: --campo")},
+      {__LINE__,
+       {},
+       {"--perfil", "--primeiros", "0"},
+       "",
+       "",
+       64,
+       uso("--primeiros pede um numero de 1 em diante: 0")},
   });
 }
 
@@ -702,13 +732,7 @@ TEST_F(Lote, UsageErrors) {
        64,
        uso("--campo pede um numero de 1 em diante: 0")},
       // Not a number: a column's name, looked for in the header.
-      {__LINE__,
-       {},
-       {"--campo=2x"},
-       "1\n",
-       "",
-       64,
-       uso("-: coluna desconhecida: 2x (colunas: 1)")},
+      {__LINE__, {}, {"--campo=2x"}, "1\n", "", 64, uso("-: coluna desconhecida: 2x (colunas: 1)")},
       {__LINE__,
        {},
        {"--campo", "-1"},
