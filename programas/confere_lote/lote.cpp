@@ -285,36 +285,41 @@ std::string json(const std::string &t) {
   return saida + "\"";
 }
 
-void mostra_perfil(const opcoes_lote &o, const char *arquivo) {
+// A column's profile as one JSON object.
+std::string perfil_json(const char *arquivo, std::size_t j, const perfil_coluna &c,
+                        std::uint64_t vazios) {
+  std::string linha = "{\"arquivo\":" + json(arquivo) + ",\"coluna\":" + std::to_string(j + 1) +
+                      ",\"nome\":" + (j < cl.nomes.size() ? json(cl.nomes[j]) : "null") +
+                      ",\"registros\":" + std::to_string(pf.registros) + ",\"validos\":{";
+  for (int t = 1; t <= CONFERE_TIPOS; ++t)
+    linha += std::string(t > 1 ? "," : "") + "\"" + nome_do_documento(t) +
+             "\":" + std::to_string(c.validos[t - 1]);
+  return linha + "},\"vazios\":" + std::to_string(vazios) +
+         ",\"invalidos\":" + std::to_string(c.invalidos) + "}\n";
+}
+
+// The same as a line of text: the kinds it holds none of are left out.
+std::string perfil_texto(std::size_t j, const perfil_coluna &c, std::uint64_t vazios) {
   const std::string total = std::to_string(pf.registros);
+  std::string linha = std::to_string(j + 1);
+  if (j < cl.nomes.size() && !cl.nomes[j].empty()) linha += " " + cl.nomes[j];
+  linha += ":";
+  for (int t = 1; t <= CONFERE_TIPOS; ++t)
+    if (c.validos[t - 1] > 0)
+      linha += std::string(" ") + nome_do_documento(t) + " " + std::to_string(c.validos[t - 1]) +
+               " de " + total + " (" + parte(c.validos[t - 1], pf.registros) + ");";
+  return linha + " vazios " + std::to_string(vazios) + "; invalidos " +
+         std::to_string(c.invalidos) + "\n";
+}
+
+void mostra_perfil(const opcoes_lote &o, const char *arquivo) {
   if (!o.json)
-    escreve_texto(std::string(arquivo) + ": " + total +
+    escreve_texto(std::string(arquivo) + ": " + std::to_string(pf.registros) +
                   (pf.registros == 1 ? " registro\n" : " registros\n"));
   for (std::size_t j = 0; j < pf.colunas.size() || j < cl.nomes.size(); ++j) {
     const perfil_coluna c = j < pf.colunas.size() ? pf.colunas[j] : perfil_coluna{};
-    const std::string nome = j < cl.nomes.size() ? cl.nomes[j] : "";
     const std::uint64_t vazios = pf.registros - c.algum - c.invalidos;
-    std::string linha;
-    if (o.json) {
-      linha = "{\"arquivo\":" + json(arquivo) + ",\"coluna\":" + std::to_string(j + 1) +
-              ",\"nome\":" + (j < cl.nomes.size() ? json(nome) : "null") +
-              ",\"registros\":" + total + ",\"validos\":{";
-      for (int t = 1; t <= CONFERE_TIPOS; ++t)
-        linha += std::string(t > 1 ? "," : "") + "\"" + nome_do_documento(t) +
-                 "\":" + std::to_string(c.validos[t - 1]);
-      linha += "},\"vazios\":" + std::to_string(vazios) +
-               ",\"invalidos\":" + std::to_string(c.invalidos) + "}\n";
-    } else {
-      linha = std::to_string(j + 1) + (nome.empty() ? "" : " " + nome) + ":";
-      for (int t = 1; t <= CONFERE_TIPOS; ++t)
-        if (c.validos[t - 1] > 0)
-          linha += std::string(" ") + nome_do_documento(t) + " " +
-                   std::to_string(c.validos[t - 1]) + " de " + total + " (" +
-                   parte(c.validos[t - 1], pf.registros) + ");";
-      linha +=
-          " vazios " + std::to_string(vazios) + "; invalidos " + std::to_string(c.invalidos) + "\n";
-    }
-    escreve_texto(linha);
+    escreve_texto(o.json ? perfil_json(arquivo, j, c, vazios) : perfil_texto(j, c, vazios));
   }
 }
 
@@ -322,23 +327,25 @@ void mostra_perfil(const opcoes_lote &o, const char *arquivo) {
 
 // What each record comes to, as the options ask; false once nothing more of
 // the input is wanted.
-bool trata_registro(const opcoes_lote &o, const registro &reg, contas &c, const char *arquivo) {
-  if (reg.cabecalho) {
-    if (reg.campo != 0) {
-      cl.nomes.emplace_back(reg.texto, reg.n);
-      if (o.forma == forma_saida::csv) {
-        solta_ate_crs();
-        ec.fins.push_back(ec.cabecalho.size());
-      }
-      return true;
+// A field of the header, kept; or its end, where the columns are found.
+bool trata_cabecalho(const opcoes_lote &o, const registro &reg, contas &c, const char *arquivo) {
+  if (reg.campo != 0) {
+    cl.nomes.emplace_back(reg.texto, reg.n);
+    if (o.forma == forma_saida::csv) {
+      solta_ate_crs();
+      ec.fins.push_back(ec.cabecalho.size());
     }
-    // The header's end: the columns found in it.
-    if (o.forma == forma_saida::perfil) return true;
-    if (!acha(o, true, c, arquivo)) return false;
-    poe_colunas(l, cl.achadas.n, cl.achadas.campos, cl.achadas.tipos);
-    if (o.forma == forma_saida::csv) solta_cabecalho(o.regras.separador);
     return true;
   }
+  if (o.forma == forma_saida::perfil) return true;
+  if (!acha(o, true, c, arquivo)) return false;
+  poe_colunas(l, cl.achadas.n, cl.achadas.campos, cl.achadas.tipos);
+  if (o.forma == forma_saida::csv) solta_cabecalho(o.regras.separador);
+  return true;
+}
+
+bool trata_registro(const opcoes_lote &o, const registro &reg, contas &c, const char *arquivo) {
+  if (reg.cabecalho) return trata_cabecalho(o, reg, c, arquivo);
   if (o.forma == forma_saida::perfil) {
     if (reg.campo == 1) {
       if (pf.registros == o.primeiros && o.primeiros != 0) return false;
@@ -361,6 +368,15 @@ bool trata_registro(const opcoes_lote &o, const registro &reg, contas &c, const 
   return true;
 }
 
+// The report of the records of one column by number, what nearly every run
+// is: kept small, to be made where the reader hands each record on.
+inline void relata_simples(const opcoes_lote &o, const registro &reg, contas &c) {
+  if (reg.cabecalho) return;
+  ++c.por_motivo[reg.motivo];
+  if (reg.com_zeros) ++c.com_zeros;
+  if (reg.motivo != CONFERE_VALIDO || o.todos) relata(r, reg);
+}
+
 // Ready for an input: its columns as asked, until a header says where.
 bool prepara(const opcoes_lote &o, const char *nome, contas &c) {
   abre_leitor(l, o.regras);
@@ -373,6 +389,9 @@ bool prepara(const opcoes_lote &o, const char *nome, contas &c) {
   return acha(o, false, c, nome);
 }
 
+void le_entrada(const opcoes_lote &o, const memoria_lote &memoria, int fd, const char *nome,
+                contas &c);
+
 // One input, from its start to its end or to a failed read. A record that a
 // failed read cuts off is not judged: it was not read whole.
 void confere_um(const opcoes_lote &o, const memoria_lote &memoria, const char *nome, contas &c) {
@@ -383,13 +402,18 @@ void confere_um(const opcoes_lote &o, const memoria_lote &memoria, const char *n
     c.erro = true;
     return;
   }
+  le_entrada(o, memoria, fd, nome, c);
+  c.vazios += l.vazios;
+  if (!padrao) fecha_arquivo(fd);
+}
+
+void le_entrada(const opcoes_lote &o, const memoria_lote &memoria, int fd, const char *nome,
+                contas &c) {
   bool segue = prepara(o, nome, c);
+  const bool simples = o.forma == forma_saida::relatorio && !o.com_coluna;
   auto trata = [&](const registro &reg) {
-    // The report of the records, what nearly every run is, here.
-    if (o.forma == forma_saida::relatorio && !reg.cabecalho && !o.com_coluna) {
-      ++c.por_motivo[reg.motivo];
-      if (reg.com_zeros) ++c.com_zeros;
-      if (reg.motivo != CONFERE_VALIDO || o.todos) relata(r, reg);
+    if (simples) {
+      relata_simples(o, reg, c);
       return;
     }
     if (segue) segue = trata_registro(o, reg, c, nome);
@@ -427,8 +451,6 @@ void confere_um(const opcoes_lote &o, const memoria_lote &memoria, const char *n
     solta_tudo();
     if (o.forma == forma_saida::perfil && !c.uso) mostra_perfil(o, nome);
   }
-  c.vazios += l.vazios;
-  if (!padrao) fecha_arquivo(fd);
 }
 
 // The rules with every kind that any column is read as.

@@ -163,7 +163,9 @@ pedido_lote errado(opcoes_lote &o, const char *erro, const char *argumento) {
   return pedido_lote::invalido;
 }
 
-// The option's value, if it is one of the two that take one; false when it
+bool com_valor_de_saida(opcoes_lote &o, int argc, char *argv[], int &i, pedido_lote &p);
+
+// The option's value, if it is one of those that take one; false when it
 // is not, or when its value is wrong (then `p` says so).
 bool com_valor(opcoes_lote &o, int argc, char *argv[], int &i, pedido_lote &p) {
   const char *const a = argv[i];
@@ -184,6 +186,13 @@ bool com_valor(opcoes_lote &o, int argc, char *argv[], int &i, pedido_lote &p) {
       p = errado(o, pede_tipos(), valor);
     return true;
   }
+  return com_valor_de_saida(o, argc, argv, i, p);
+}
+
+// The same, for the options of the separator and of the output.
+bool com_valor_de_saida(opcoes_lote &o, int argc, char *argv[], int &i, pedido_lote &p) {
+  const char *const a = argv[i];
+  const char *valor = nullptr;
   if (e_opcao("--separador", argc, argv, i, valor)) {
     // A line end cannot part fields, and a quote opens a quoted field.
     if (valor == nullptr)
@@ -208,39 +217,35 @@ bool com_valor(opcoes_lote &o, int argc, char *argv[], int &i, pedido_lote &p) {
   return false;
 }
 
-// The options that depend on others, once all are read: the columns' kinds,
-// the reader's rules for them, what clashes.
-pedido_lote arruma(opcoes_lote &o) {
-  regras_leitor &r = o.regras;
-  bool por_nome = false;
+// Each column's kinds, --tipo's when it has none of its own; false, with
+// the error, when --zeros cannot read them.
+bool tipos_das_colunas(opcoes_lote &o) {
+  const regras_leitor &r = o.regras;
   for (coluna_pedida &c : o.colunas) {
     if (c.tipos.n_tipos == 0) {
       c.tipos.n_tipos = r.n_tipos;
       std::copy(r.tipos, r.tipos + r.n_tipos, c.tipos.tipos);
       std::copy(r.fichas, r.fichas + r.n_tipos, c.tipos.fichas);
     }
-    por_nome = por_nome || c.campo == 0;
     regras_leitor so_ela = r;
     so_ela.n_tipos = c.tipos.n_tipos;
     std::copy(c.tipos.fichas, c.tipos.fichas + c.tipos.n_tipos, so_ela.fichas);
     // A short number of kinds of different widths: how many zeros it lost
     // is unknown.
-    if (r.zeros && largura_comum(so_ela) == 0)
-      return errado(o,
-                    "--zeros pede tipos de mesma largura (quantos zeros um numero perdeu "
-                    "depende do tipo)",
-                    o.tipos != nullptr ? o.tipos : "--campo");
+    if (r.zeros && largura_comum(so_ela) == 0) {
+      errado(o,
+             "--zeros pede tipos de mesma largura (quantos zeros um numero perdeu "
+             "depende do tipo)",
+             o.tipos != nullptr ? o.tipos : "--campo");
+      return false;
+    }
   }
-  if (r.zeros && largura_comum(r) == 0)
-    return errado(o,
-                  "--zeros pede tipos de mesma largura (quantos zeros um numero perdeu "
-                  "depende do tipo)",
-                  o.tipos);
-  if (o.forma == forma_saida::csv && o.colunas.empty())
-    return errado(o, "--saida csv pede --campo", "--saida");
-  if (o.forma == forma_saida::csv && o.json) return errado(o, "--saida csv nao vai com", "--json");
-  if (o.forma == forma_saida::perfil && !o.colunas.empty())
-    return errado(o, "--perfil olha todas as colunas, nao vai com", "--campo");
+  return true;
+}
+
+// The reader's rules for the columns asked for.
+void regras_das_colunas(opcoes_lote &o, bool por_nome) {
+  regras_leitor &r = o.regras;
   // One column by its number: as it always was read. A name implies the
   // header it is found in.
   o.com_coluna = o.colunas.size() > 1 || por_nome;
@@ -260,6 +265,26 @@ pedido_lote arruma(opcoes_lote &o) {
       std::copy(c.tipos, c.tipos + c.n, r.tipos_coluna);
     }
   }
+}
+
+// The options that depend on others, once all are read: the columns' kinds,
+// the reader's rules for them, what clashes.
+pedido_lote arruma(opcoes_lote &o) {
+  regras_leitor &r = o.regras;
+  if (!tipos_das_colunas(o)) return pedido_lote::invalido;
+  bool por_nome = false;
+  for (const coluna_pedida &c : o.colunas) por_nome = por_nome || c.campo == 0;
+  if (o.colunas.empty() && r.zeros && largura_comum(r) == 0)
+    return errado(o,
+                  "--zeros pede tipos de mesma largura (quantos zeros um numero perdeu "
+                  "depende do tipo)",
+                  o.tipos);
+  if (o.forma == forma_saida::csv && o.colunas.empty())
+    return errado(o, "--saida csv pede --campo", "--saida");
+  if (o.forma == forma_saida::csv && o.json) return errado(o, "--saida csv nao vai com", "--json");
+  if (o.forma == forma_saida::perfil && !o.colunas.empty())
+    return errado(o, "--perfil olha todas as colunas, nao vai com", "--campo");
+  regras_das_colunas(o, por_nome);
   if (o.forma == forma_saida::perfil) {
     r.campo = 1;
     r.todos_os_campos = true;

@@ -1,5 +1,6 @@
 #include "progresso.h"
 
+#include <cmath>
 #include <cstdio>
 
 #include "es.h"
@@ -19,7 +20,7 @@ std::string bytes(double n) {
 }
 
 std::string duracao(double segundos) {
-  const auto s = static_cast<long long>(segundos + 0.5);
+  const long long s = std::llround(segundos);
   if (s < 60) return std::to_string(s) + " s";
   if (s < 3600) return std::to_string(s / 60) + " min " + std::to_string(s % 60) + " s";
   return std::to_string(s / 3600) + " h " + std::to_string(s % 3600 / 60) + " min";
