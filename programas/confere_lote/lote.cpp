@@ -185,6 +185,32 @@ void solta_cabecalho(char separador) {
   ec.fins.clear();
 }
 
+// The written form of a kind's number, in `saida` (no NUL), as
+// formata_documento writes it: the kind's characters of the text, when
+// there are as many as it has, in its form; their count, 0 for none. Here,
+// not by the library, for speed: a NUL is one more byte that is not a
+// character, as the reader counts it, and no text is copied or measured.
+std::size_t forma_escrita(const ficha_documento &f, const char *texto, std::size_t n,
+                          bool cortado, char *saida) {
+  char caracteres[CONFERE_TAMANHO_MAXIMO];
+  int quantos = 0;
+  if (cortado) return 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto c = static_cast<unsigned char>(texto[i]);
+    const unsigned char e = f.alfanumerico != 0 ? caractere_alfanumerico(c)
+                            : c >= '0' && c <= '9' ? c
+                                                   : 0;
+    if (e == 0) continue;
+    if (quantos == f.tamanho) return 0;
+    caracteres[quantos++] = static_cast<char>(e);
+  }
+  if (quantos != f.tamanho) return 0;
+  char *p = saida;
+  const char *c = caracteres;
+  for (const char *m = f.forma; *m != '\0'; ++m) *p++ = *m == '#' ? *c++ : *m;
+  return static_cast<std::size_t>(p - saida);
+}
+
 // A record's verdict, reason and written form, after its field, in one
 // write.
 void acrescenta(const opcoes_lote &o, const registro &reg) {
@@ -213,19 +239,21 @@ void acrescenta(const opcoes_lote &o, const registro &reg) {
   // The number's written form, read as it was judged: with its zeros back
   // under --zeros.
   char forma[CONFERE_SAIDA_DOCUMENTO];
-  if (!reg.cortado && std::memchr(reg.texto, '\0', reg.n) == nullptr) {
+  std::size_t n = 0;
+  if (!o.regras.zeros) {
+    n = forma_escrita(*ficha_do_documento(reg.tipo), reg.texto, reg.n, reg.cortado, forma);
+  } else if (!reg.cortado && std::memchr(reg.texto, '\0', reg.n) == nullptr) {
     char texto[max_mostrado + 1];
     std::memcpy(texto, reg.texto, reg.n);
     texto[reg.n] = '\0';
     char numero[CONFERE_SAIDA_DOCUMENTO];
     const char *lido = texto;
-    if (o.regras.zeros && repoe_zeros(reg.tipo, texto, numero) == CONFERE_ZEROS_REPOSTOS)
-      lido = numero;
-    if (formata_documento(reg.tipo, lido, forma) != 0) {
-      const std::size_t n = std::strlen(forma);
-      if (o.mascara && reg.tipo == CONFERE_CPF) mascara(forma, n, forma);
-      p = campo_csv(p, forma, n, sep);
-    }
+    if (repoe_zeros(reg.tipo, texto, numero) == CONFERE_ZEROS_REPOSTOS) lido = numero;
+    n = formata_documento(reg.tipo, lido, forma) != 0 ? std::strlen(forma) : 0;
+  }
+  if (n > 0) {
+    if (o.mascara && reg.tipo == CONFERE_CPF) mascara(forma, n, forma);
+    p = campo_csv(p, forma, n, sep);
   }
   escreve_eco(linha, static_cast<std::size_t>(p - linha));
 }
