@@ -190,14 +190,14 @@ void solta_cabecalho(char separador) {
 // there are as many as it has, in its form; their count, 0 for none. Here,
 // not by the library, for speed: a NUL is one more byte that is not a
 // character, as the reader counts it, and no text is copied or measured.
-std::size_t forma_escrita(const ficha_documento &f, const char *texto, std::size_t n,
-                          bool cortado, char *saida) {
-  char caracteres[CONFERE_TAMANHO_MAXIMO];
+std::size_t forma_escrita(const ficha_documento &f, const char *texto, std::size_t n, bool cortado,
+                          char *saida) {
+  char caracteres[CONFERE_TAMANHO_MAXIMO] = {};
   int quantos = 0;
   if (cortado) return 0;
   for (std::size_t i = 0; i < n; ++i) {
     const auto c = static_cast<unsigned char>(texto[i]);
-    const unsigned char e = f.alfanumerico != 0 ? caractere_alfanumerico(c)
+    const unsigned char e = f.alfanumerico != 0    ? caractere_alfanumerico(c)
                             : c >= '0' && c <= '9' ? c
                                                    : 0;
     if (e == 0) continue;

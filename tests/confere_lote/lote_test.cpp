@@ -490,10 +490,12 @@ TEST_F(Lote, SaidaCsv) {
       {__LINE__,
        {},
        {"--campo", "1", "--tipo", "cnpj", "--saida", "csv"},
-       "12abc34501de35\n1234\n11222333\0" "000181,x\n"s,
+       "12abc34501de35\n1234\n11222333\0"
+       "000181,x\n"s,
        "12abc34501de35,sim,valido,12.ABC.345/01DE-35\n"
        "1234,nao,poucos_digitos,\n"
-       "11222333\0" "000181,sim,valido,11.222.333/0001-81,x\n"s,
+       "11222333\0"
+       "000181,sim,valido,11.222.333/0001-81,x\n"s,
        1},
       {__LINE__, {}, {"--saida", "csv"}, "", "", 64, uso("--saida csv pede --campo: --saida")},
       {__LINE__, {}, {"--saida", "xml"}, "", "", 64, uso("--saida pede csv: xml")},
