@@ -2,8 +2,9 @@
 """confere_lote beside grep -n on ten million lines, in one run, and its peak
 memory on them and on a single line of 1 GiB; then --tipo cnpj and --tipo
 ambos beside grep -n on ten million CNPJs; then CSV: the ten million lines
-read as a one-column CSV beside line mode, and the third field of a
-five-column CSV beside grep -n; last, the peak memory on 1 GiB of UTF-16.
+read as a one-column CSV beside line mode, the third field of a
+five-column CSV beside grep -n, and that field's --saida csv beside its
+--todos; last, the peak memory on 1 GiB of UTF-16.
 
 Usage: bench/confere_lote.py [--tipo K[,K...]] [BUILD [FOLDER [RUNS]]]
   --tipo  instead of all the above, for each kind K (a name of the table,
@@ -266,6 +267,14 @@ def main():
         print(f"{r} | {g[0]:.2f} s, {g[1]:.2f} s "
               f"| {c[0]:.2f} s, {c[1]:.2f} s, {c[0] / g[0]:.2f}x, {c[1] / g[1]:.2f}x")
     print("goal: at most 1.0x")
+    print(f"{cinco_colunas}: --saida csv (the input back, three columns added) beside --todos")
+    print("run | --campo 3 --todos: wall, CPU | --campo 3 --saida csv: wall, CPU, ratio wall, CPU")
+    for r in range(1, rodadas + 1):
+        t = roda([programa, "--campo", "3", "--todos", cinco_colunas])
+        c = roda([programa, "--campo", "3", "--saida", "csv", cinco_colunas])
+        print(f"{r} | {t[0]:.2f} s, {t[1]:.2f} s "
+              f"| {c[0]:.2f} s, {c[1]:.2f} s, {c[0] / t[0]:.2f}x, {c[1] / t[1]:.2f}x")
+    print("goal: CPU at most 1.5x")
     parede, cpu, kib = roda([programa, utf16_1GiB])
     print(f"confere_lote on 1 GiB of UTF-16: {parede:.2f} s, {cpu:.2f} s CPU, "
           f"peak memory {kib:,} KiB (goal: under 4,096 KiB)")

@@ -163,6 +163,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tam
   regras.cabecalho = (dados[0] & 0x10) != 0;
   regras.zeros = (dados[0] & 0x20) != 0;
   regras.pula_vazios = (dados[0] & 0x40) != 0;
+  // Two columns side by side, each a CPF: the fields of a record in order.
+  const bool duas = regras.campo != 0 && (dados[0] & 0x80) != 0;
+  if (duas) {
+    regras.n_colunas = 2;
+    for (int k = 0; k < 2; ++k) {
+      regras.campos[k] = regras.campo + static_cast<std::uint64_t>(k);
+      regras.tipos_coluna[k] = tipos_lidos{{CONFERE_CPF}, {ficha_do_documento(CONFERE_CPF)}, 1};
+    }
+  }
   const std::size_t maior_leitura = 1 + dados[1];
   std::uint32_t sorteio = dados[2];
   const char *const texto = reinterpret_cast<const char *>(dados + 3);
@@ -179,7 +188,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tam
     vistos.push_back(r);
     textos.emplace_back(r.texto, r.n);
   };
-  auto leva = [&](const char *de, const char *ate) { alimenta(l, de, ate, trata); };
+  // A CSV input goes out again whole, as --saida csv writes it: its bytes
+  // in order, a carriage return outside quotes handed over apart.
+  std::string eco;
+  auto ecoa = [&](const char *de, const char *ate) {
+    if (de == nullptr)
+      eco += '\r';
+    else
+      eco.append(de, ate);
+  };
+  auto leva = [&](const char *de, const char *ate) {
+    if (regras.campo != 0)
+      alimenta_com_eco(l, de, ate, trata, ecoa);
+    else
+      alimenta(l, de, ate, trata);
+  };
   // Each read in a buffer of its own, just long enough for the bytes and the
   // block past them that the reader may load: past that, the sanitizer
   // catches any read.
@@ -197,7 +220,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *dados, std::size_t tam
   const std::string lido = texto_de(std::string(texto, n));
   std::vector<achado> previstos =
       regras.campo == 0 ? modelo_linhas(lido) : modelo_csv(lido, regras.campo, regras.separador);
-  if (regras.cabecalho && !previstos.empty()) previstos.erase(previstos.begin());
+  if (duas) {
+    const std::vector<achado> primeira = previstos;
+    const std::vector<achado> segunda = modelo_csv(lido, regras.campo + 1, regras.separador);
+    previstos.clear();
+    for (std::size_t i = 0; i < primeira.size(); ++i) {
+      previstos.push_back(primeira[i]);
+      previstos.push_back(segunda[i]);
+    }
+  }
+  if (regras.cabecalho && !previstos.empty())
+    previstos.erase(previstos.begin(), previstos.begin() + (duas ? 2 : 1));
+  if (regras.campo != 0) {
+    // The line ends as the model has them: LF alone.
+    eco.erase(std::remove(eco.begin(), eco.end(), '\r'), eco.end());
+    confirma(eco == lido);
+  }
   if (regras.pula_vazios)
     previstos.erase(std::remove_if(previstos.begin(), previstos.end(),
                                    [](const achado &a) {

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -18,3 +19,11 @@ int abre_arquivo(const char *nome) {
 }
 
 void fecha_arquivo(int fd) { close(fd); }
+
+long long tamanho_arquivo(int fd) {
+  struct stat st {};
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+  return static_cast<long long>(st.st_size);
+}
+
+bool progresso_em(int fd) { return isatty(fd) == 1; }

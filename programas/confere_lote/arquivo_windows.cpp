@@ -13,3 +13,8 @@ int abre_arquivo(const char *nome) {
 }
 
 void fecha_arquivo(int fd) { _close(fd); }
+
+// No progress line on Windows: its console is not drawn on as a terminal is.
+long long tamanho_arquivo(int /*fd*/) { return -1; }
+
+bool progresso_em(int /*fd*/) { return false; }

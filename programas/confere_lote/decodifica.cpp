@@ -3,6 +3,7 @@
 void abre_decodificador(decodificador &d) {
   d.como = decodificador::modo::inicio;
   d.n_marca = 0;
+  d.com_marca = false;
   d.cr = false;
   d.impar = -1;
   d.alto = 0;
@@ -18,15 +19,18 @@ std::size_t le_marca(decodificador &d, const char *&de, const char *ate) {
     const unsigned char *const m = d.marca;
     if (d.n_marca == 2 && m[0] == 0xFF && m[1] == 0xFE) {
       d.como = modo::utf16le;
+      d.com_marca = true;
       return 0;
     }
     if (d.n_marca == 2 && m[0] == 0xFE && m[1] == 0xFF) {
       d.como = modo::utf16be;
+      d.com_marca = true;
       return 0;
     }
     if (std::memcmp(m, utf8, d.n_marca) == 0) {
       if (d.n_marca < sizeof utf8) continue;
       d.como = modo::bytes;
+      d.com_marca = true;
       return 0;
     }
     // FF and FE may still begin a UTF-16 mark; anything else is a byte.

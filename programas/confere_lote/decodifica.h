@@ -19,6 +19,7 @@ inline constexpr std::size_t pedaco_utf16 = 4096;
 struct decodificador {
   enum class modo : unsigned char { inicio, bytes, utf16le, utf16be } como;
   unsigned char marca[3];  // the first bytes, while they may still be a mark
+  bool com_marca;          // a mark was dropped
   std::size_t n_marca;
   bool cr;        // the last byte handed on was held back: a CR, its next byte unseen
   int impar;      // UTF-16: a unit's first byte, -1 when none

@@ -1,5 +1,7 @@
 #include "leitor.h"
 
+#include <algorithm>
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -19,11 +21,11 @@ int largura_comum(const regras_leitor &regras) {
   return largura;
 }
 
-void abre_leitor(leitor &l, const regras_leitor &regras) {
-  l.regras = regras;
-  l.linha = 1;
-  l.pula = regras.cabecalho;
-  l.vazios = 0;
+namespace {
+
+// What the reader draws from the kinds in l.regras.
+void prepara_tipos(leitor &l) {
+  const regras_leitor &regras = l.regras;
   for (bool &le : l.le_alfabeto) le = false;
   for (int i = 0; i < regras.n_tipos; ++i) l.le_alfabeto[alfabeto(*regras.fichas[i])] = true;
   l.so_alfabeto = regras.n_tipos == 1 ? alfabeto(*regras.fichas[0]) : -1;
@@ -33,14 +35,67 @@ void abre_leitor(leitor &l, const regras_leitor &regras) {
   for (int i = 0; i < regras.n_tipos; ++i)
     l.largura_e_tamanho =
         l.largura_e_tamanho && regras.fichas[i]->largura == regras.fichas[i]->tamanho;
+}
+
+}  // namespace
+
+void abre_leitor(leitor &l, const regras_leitor &regras) {
+  l.regras = regras;
+  l.linha = 1;
+  l.pula = regras.cabecalho;
+  l.vazios = 0;
+  prepara_tipos(l);
   l.aberto = false;
   l.inicio = 1;
   l.tamanho = 0;
   l.outros = false;
   for (std::uint64_t &n : l.quantos) n = 0;
-  l.campo = 1;
   l.onde = leitor::estado::inicio;
   l.no_registro = false;
+  // One field by its number alone: the column, of the kinds given.
+  if (regras.n_colunas == 0 && regras.campo != 0) {
+    tipos_lidos t{{}, {}, regras.n_tipos};
+    std::copy(regras.tipos, regras.tipos + regras.n_tipos, t.tipos);
+    std::copy(regras.fichas, regras.fichas + regras.n_tipos, t.fichas);
+    poe_colunas(l, 1, &regras.campo, &t);
+  } else {
+    poe_colunas(l, regras.n_colunas, regras.campos, regras.tipos_coluna);
+  }
+  l.todos = regras.todos_os_campos || (regras.cabecalho && regras.le_cabecalho);
+  l.campo = 1;
+  l.proxima = 0;
+  leitor_detalhe::proximo_alvo(l);
+}
+
+void poe_colunas(leitor &l, int n, const std::uint64_t *campos, const tipos_lidos *tipos) {
+  l.n_colunas = n;
+  std::copy(campos, campos + n, l.campos);
+  std::copy(tipos, tipos + n, l.tipos_coluna);
+  l.ativa = -1;
+}
+
+void leitor_detalhe::ativa(leitor &l, int k) {
+  const tipos_lidos &t = l.tipos_coluna[k];
+  std::copy(t.tipos, t.tipos + t.n_tipos, l.regras.tipos);
+  std::copy(t.fichas, t.fichas + t.n_tipos, l.regras.fichas);
+  l.regras.n_tipos = t.n_tipos;
+  prepara_tipos(l);
+  l.ativa = k;
+}
+
+void leitor_detalhe::proximo_alvo(leitor &l) {
+  if (l.todos) {
+    l.alvo = l.campo;
+    return;
+  }
+  while (l.proxima < l.n_colunas && l.campos[l.proxima] < l.campo) ++l.proxima;
+  l.alvo = l.proxima < l.n_colunas ? l.campos[l.proxima] : UINT64_MAX;
+  if (l.proxima < l.n_colunas && l.ativa != l.proxima) ativa(l, l.proxima);
+}
+
+void leitor_detalhe::fim_do_cabecalho(leitor &l) {
+  l.pula = false;
+  l.todos = l.regras.todos_os_campos;
 }
 
 namespace {
@@ -147,9 +202,12 @@ bool marca_ou_expoente(const char *de, std::size_t n) {
 }  // namespace
 
 bool leitor_detalhe::revisa(leitor &l, registro &r) {
+  // A CSV header is one record of any number of fields, whose end stops the
+  // skipping.
   if (l.pula) {
-    l.pula = false;
-    return false;
+    if (l.regras.campo == 0) l.pula = false;
+    r.cabecalho = true;
+    return l.regras.campo != 0 && l.regras.le_cabecalho;
   }
   if (r.vazio && l.regras.pula_vazios) {
     ++l.vazios;

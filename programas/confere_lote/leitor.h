@@ -17,6 +17,16 @@
 #include <emmintrin.h>
 #endif
 
+// A path that most records never take, kept out of the reading loop; and
+// the steps of that loop, kept in it.
+#if defined(__GNUC__)
+#define LEITOR_RARO __attribute__((noinline, cold))
+#define LEITOR_NO_LACO __attribute__((always_inline)) inline
+#else
+#define LEITOR_RARO
+#define LEITOR_NO_LACO inline
+#endif
+
 // The bytes of a record's text that are kept to be shown; a longer text is
 // shown cut.
 inline constexpr std::size_t max_mostrado = 255;
@@ -30,9 +40,33 @@ inline constexpr std::size_t tamanho_maximo = CONFERE_TAMANHO_MAXIMO;
 inline constexpr int alfabetos = 2;
 inline int alfabeto(const ficha_documento &f) { return f.alfanumerico != 0 ? 1 : 0; }
 
+// The most columns checked at once.
+inline constexpr int max_colunas = 32;
+
+// The kinds a record may be, in the order given: one valid as any of them
+// passes.
+struct tipos_lidos {
+  int tipos[CONFERE_TIPOS];
+  const ficha_documento *fichas[CONFERE_TIPOS];
+  int n_tipos;
+};
+
 // Which records, set once from the command line.
 struct regras_leitor {
-  std::uint64_t campo = 0;  // 0: each line is a record; N: the N-th field of each CSV record
+  // 0: each line is a record; N: the N-th field of each CSV record, of the
+  // kinds below, when no columns are listed.
+  std::uint64_t campo = 0;
+  // CSV: the fields checked, by number, increasing, each with its kinds
+  // (poe_colunas).
+  int n_colunas = 0;
+  std::uint64_t campos[max_colunas] = {};
+  tipos_lidos tipos_coluna[max_colunas] = {};
+  // CSV: every field is a record, of the kinds below; `coluna` says which.
+  bool todos_os_campos = false;
+  // CSV: with `cabecalho`, the header's fields are handed over too, each
+  // marked, and then its end (a record with `campo` 0), after which the
+  // columns may be set anew.
+  bool le_cabecalho = false;
   char separador = ',';
   bool cabecalho = false;  // the first record of each input is skipped
   // The kinds a record may be, in the order given: one valid as any of
@@ -57,6 +91,12 @@ struct registro {
   int tipo;                // the first kind it is valid as; if none, whose reason it has
   bool vazio = false;      // nothing but blanks, or nothing
   bool com_zeros = false;  // invalid as read, valid read as --zeros reads it
+  // CSV: the field's number, and which of the columns it is (-1: none);
+  // for a record that lacks it, the fields that lack before it.
+  std::uint64_t campo = 0;
+  int coluna = -1;
+  std::uint64_t faltam = 0;
+  bool cabecalho = false;  // a field of the header (le_cabecalho)
 };
 
 struct leitor {
@@ -86,6 +126,16 @@ struct leitor {
 
   // CSV: the field being read (from 1), where the reading is within it, and
   // whether the record has begun (a byte of it came since the last line end).
+  // The columns: how many, their fields, which is the next (`proxima`, its
+  // field `alvo`, past every field when none is left in the record), and
+  // which one's kinds are in `regras`.
+  int n_colunas;
+  std::uint64_t campos[max_colunas];
+  tipos_lidos tipos_coluna[max_colunas];
+  int proxima;
+  std::uint64_t alvo;
+  int ativa;
+  bool todos;  // every field a record: the header read, or todos_os_campos
   std::uint64_t campo;
   enum class estado : unsigned char { inicio, simples, aspas, aspas_fim } onde;
   bool no_registro;
@@ -101,6 +151,10 @@ int largura_comum(const regras_leitor &regras);
 
 // Ready for a new input, with `regras`.
 void abre_leitor(leitor &l, const regras_leitor &regras);
+
+// The columns checked from now on: `n` fields, increasing, each with its
+// kinds.
+void poe_colunas(leitor &l, int n, const std::uint64_t *campos, const tipos_lidos *tipos);
 
 // ---- The steps the templates below are made of
 
@@ -167,6 +221,10 @@ bool julga_linha(const regras_leitor &regras, const char *de, std::size_t n, int
 template <typename Trata>
 void alimenta(leitor &l, const char *de, const char *ate, Trata &&trata);
 
+// The same for a CSV input, every byte handed to `eco` as csv() below says.
+template <typename Trata, typename Eco>
+void alimenta_com_eco(leitor &l, const char *de, const char *ate, Trata &&trata, Eco &&eco);
+
 // The input has ended: the record it cut off, if any, is handed over too.
 template <typename Trata>
 void termina(leitor &l, Trata &&trata);
@@ -193,8 +251,14 @@ inline registro em_lugar(const leitor &l, const char *de, std::size_t n, int mot
       l.linha, de, n, false, motivo, tipo, motivo == CONFERE_POUCOS_DIGITOS && so_brancos(de, n)};
 }
 
+// A field's number and column.
+inline void marca(const leitor &l, registro &r) {
+  r.campo = l.campo;
+  r.coluna = l.todos ? -1 : l.proxima;
+}
+
 template <typename Trata>
-void entrega(leitor &l, registro r, Trata &trata) {
+void entrega(leitor &l, registro &r, Trata &trata) {
   if ((l.pula || r.motivo != CONFERE_VALIDO || l.regras.zeros) && !revisa(l, r)) return;
   trata(r);
 }
@@ -264,14 +328,16 @@ void linhas(leitor &l, const char *de, const char *ate, Trata &trata) {
       int motivo = 0;
       int tipo = 0;
       if (julga_em_lugar(l.regras, de, n, motivo, tipo)) {
-        entrega(l, em_lugar(l, de, n, motivo, tipo), trata);
+        registro r = em_lugar(l, de, n, motivo, tipo);
+        entrega(l, r, trata);
         ++l.linha;
         de = lf + 1;
         continue;
       }
     }
     junta(l, de, lf);
-    entrega(l, fecha_registro(l, l.linha), trata);
+    registro r = fecha_registro(l, l.linha);
+    entrega(l, r, trata);
     ++l.linha;
     de = lf + 1;
   }
@@ -280,41 +346,103 @@ void linhas(leitor &l, const char *de, const char *ate, Trata &trata) {
 // A whole short field, unquoted, [de, p), judged in place as a short line:
 // false when it is none, or holds a NUL.
 template <typename Trata>
-bool campo_curto(leitor &l, const char *de, const char *p, const char *ate, Trata &trata) {
+LEITOR_NO_LACO bool campo_curto(leitor &l, const char *de, const char *p, const char *ate,
+                                Trata &trata) {
   const auto n = static_cast<std::size_t>(p - de);
   if (l.onde != leitor::estado::inicio || p == ate || (*p != l.regras.separador && *p != '\n'))
     return false;
   int motivo = 0;
   int tipo = 0;
   if (!julga_em_lugar(l.regras, de, n, motivo, tipo)) return false;
-  entrega(l, em_lugar(l, de, n, motivo, tipo), trata);
+  registro r = em_lugar(l, de, n, motivo, tipo);
+  marca(l, r);
+  entrega(l, r, trata);
   return true;
+}
+
+// The kinds of column `k` made those records are judged by.
+void ativa(leitor &l, int k);
+
+// The next column past the field being read, if any. Out of line: with
+// one column, once a record.
+void proximo_alvo(leitor &l);
+
+// The record just ended lacks the columns past its fields: each judged as
+// an empty text, on the line where the record ends.
+template <typename Trata>
+LEITOR_RARO void faltantes(leitor &l, Trata &trata) {
+  std::uint64_t feitos = l.campo - 1;
+  while (l.alvo != UINT64_MAX) {
+    l.campo = l.alvo;
+    if (l.ativa != l.proxima) ativa(l, l.proxima);
+    registro r = fecha_registro(l, l.linha - 1);
+    r.faltam = l.campo - feitos;
+    feitos = l.campo;
+    marca(l, r);
+    entrega(l, r, trata);
+    ++l.campo;
+    proximo_alvo(l);
+  }
+}
+
+// The header has ended: skipping stops, and the columns may be set anew.
+void fim_do_cabecalho(leitor &l);
+
+// The header's end, handed over when asked.
+template <typename Trata>
+LEITOR_RARO void acaba_cabecalho(leitor &l, Trata &trata) {
+  if (l.regras.le_cabecalho) {
+    registro fim{};
+    fim.linha = l.linha - 1;
+    fim.texto = l.texto;
+    fim.cabecalho = true;
+    trata(static_cast<const registro &>(fim));
+  }
+  fim_do_cabecalho(l);
+}
+
+// A new record.
+template <typename Trata>
+void novo_registro(leitor &l, Trata &trata) {
+  if (l.pula) acaba_cabecalho(l, trata);
+  l.campo = 1;
+  l.proxima = 0;
+  if (l.todos) {
+    l.alvo = 1;
+    return;
+  }
+  // The kinds of the next column are in place from now on: no field before
+  // it is judged.
+  l.alvo = l.n_colunas > 0 ? l.campos[0] : UINT64_MAX;
+  if (l.n_colunas > 0 && l.ativa != 0) ativa(l, 0);
 }
 
 // One byte that matters (not a CR, which goes): a quote, the separator or
 // a line feed, which may end the field (judged already when `julgado`) or
 // the record.
 template <typename Trata>
-void byte_csv(leitor &l, const char *c, bool julgado, Trata &trata) {
-  const std::uint64_t alvo = l.regras.campo;
+LEITOR_NO_LACO void byte_csv(leitor &l, const char *c, bool julgado, Trata &trata) {
   l.no_registro = true;
   const passo q = passo_csv(l.onde, *c, l.regras.separador);
   if (q == passo::byte) {
-    if (l.campo == alvo) junta(l, c, c + 1);
+    if (l.campo == l.alvo) junta(l, c, c + 1);
   } else if (q != passo::nada) {  // the field ends
-    if (l.campo == alvo && !julgado) entrega(l, fecha_registro(l, l.inicio), trata);
+    if (l.campo == l.alvo && !julgado) {
+      registro r = fecha_registro(l, l.inicio);
+      marca(l, r);
+      entrega(l, r, trata);
+    }
     ++l.campo;
+    if (l.campo > l.alvo) proximo_alvo(l);
   }
   if (*c == '\n') ++l.linha;
   if (q == passo::linha) {
-    // Fewer fields: judged as an empty text, on the line where the record
-    // ends.
-    if (l.campo <= alvo) entrega(l, fecha_registro(l, l.linha - 1), trata);
-    l.campo = 1;
+    if (l.alvo != UINT64_MAX && !l.todos) faltantes(l, trata);
+    novo_registro(l, trata);
     l.no_registro = false;
   }
   // The next field starts where this byte ends.
-  if ((q == passo::campo || q == passo::linha) && l.campo == alvo) l.inicio = l.linha;
+  if ((q == passo::campo || q == passo::linha) && l.campo == l.alvo) l.inicio = l.linha;
 }
 
 // One field of each CSV record, RFC 4180: a field in double quotes may hold
@@ -322,15 +450,21 @@ void byte_csv(leitor &l, const char *c, bool julgado, Trata &trata) {
 // field not begun by one is a mere byte, and so is whatever follows a closing
 // quote before the separator. The bytes up to the next that matters are the
 // field's, taken at once.
-template <typename Trata>
-void csv(leitor &l, const char *de, const char *ate, Trata &trata) {
+//
+// Every byte goes to `eco` too, in order, each record's field before it is
+// handed over and the byte that ends it after: `eco(de, ate)`, and
+// `eco(nullptr, nullptr)` for a CR outside quotes, which stands before a line
+// feed and after whatever the record's end adds.
+template <typename Trata, typename Eco>
+void csv(leitor &l, const char *de, const char *ate, Trata &trata, Eco &eco) {
   janela j;
   while (de != ate) {
     const char *const p = especial(de, ate, l.regras.separador, j);
     bool julgado = false;
     if (p != de) {
+      eco(de, p);
       l.no_registro = true;
-      if (l.campo == l.regras.campo) {
+      if (l.campo == l.alvo) {
         julgado = campo_curto(l, de, p, ate, trata);
         if (!julgado) junta(l, de, p);
       }
@@ -338,19 +472,36 @@ void csv(leitor &l, const char *de, const char *ate, Trata &trata) {
       de = p;
       if (de == ate) return;
     }
-    if (*de != '\r') byte_csv(l, de, julgado, trata);
+    if (*de != '\r') {
+      byte_csv(l, de, julgado, trata);
+      eco(de, de + 1);
+    } else {
+      eco(l.onde == leitor::estado::aspas ? de : nullptr, de + 1);
+    }
     ++de;
   }
 }
+
+// What a reading without an echo gives its bytes to.
+struct sem_eco {
+  void operator()(const char * /*de*/, const char * /*ate*/) const {}
+};
 
 }  // namespace leitor_detalhe
 
 template <typename Trata>
 void alimenta(leitor &l, const char *de, const char *ate, Trata &&trata) {
-  if (l.regras.campo == 0)
+  if (l.regras.campo == 0) {
     leitor_detalhe::linhas(l, de, ate, trata);
-  else
-    leitor_detalhe::csv(l, de, ate, trata);
+  } else {
+    leitor_detalhe::sem_eco eco;
+    leitor_detalhe::csv(l, de, ate, trata, eco);
+  }
+}
+
+template <typename Trata, typename Eco>
+void alimenta_com_eco(leitor &l, const char *de, const char *ate, Trata &&trata, Eco &&eco) {
+  leitor_detalhe::csv(l, de, ate, trata, eco);
 }
 
 template <typename Trata>
@@ -358,12 +509,16 @@ void termina(leitor &l, Trata &&trata) {
   // A last line without a line feed counts when it has a byte that is not a
   // carriage return.
   if (l.regras.campo == 0) {
-    if (l.tamanho > 0) leitor_detalhe::entrega(l, fecha_registro(l, l.linha), trata);
+    if (l.tamanho > 0) {
+      registro r = fecha_registro(l, l.linha);
+      leitor_detalhe::entrega(l, r, trata);
+    }
   } else if (l.no_registro) {
     // As if a line feed came, outside any quotes.
     if (l.onde == leitor::estado::aspas) l.onde = leitor::estado::aspas_fim;
     static const char lf[1 + bloco] = "\n";  // and a block to load
-    leitor_detalhe::csv(l, lf, lf + 1, trata);
+    leitor_detalhe::sem_eco eco;             // a line feed the input had not
+    leitor_detalhe::csv(l, lf, lf + 1, trata, eco);
     --l.linha;
   }
 }

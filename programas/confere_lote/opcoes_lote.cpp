@@ -1,8 +1,12 @@
 #include "opcoes_lote.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
 
+#include "arquivo.h"
 #include "confere_digitos/cpf.h"
+#include "es.h"
 
 namespace {
 
@@ -27,6 +31,13 @@ const char *pede_tipos() {
   return texto.c_str();
 }
 
+// What a column's kinds after its number may be, for their errors.
+const char *pede_tipos_da_coluna() {
+  static const std::string texto =
+      "--campo N:T[,T...] pede tipos (" + nomes_dos_tipos(", ") + "), separados por virgulas";
+  return texto.c_str();
+}
+
 // --tipo's value: whole names of kinds, as the library takes them, parted
 // by commas; none empty. False for any other.
 bool le_tipos(const char *valor, regras_leitor &regras) {
@@ -46,6 +57,16 @@ bool le_tipos(const char *valor, regras_leitor &regras) {
   return true;
 }
 
+// A list of kinds, as le_tipos reads it, into `t`.
+bool le_tipos_de(const char *valor, tipos_lidos &t) {
+  regras_leitor r;
+  if (!le_tipos(valor, r)) return false;
+  t.n_tipos = r.n_tipos;
+  std::copy(r.tipos, r.tipos + r.n_tipos, t.tipos);
+  std::copy(r.fichas, r.fichas + r.n_tipos, t.fichas);
+  return true;
+}
+
 // A field number: decimal digits only, at least 1; 0 for anything else. Past
 // any line's field count, a huge one only makes every record short.
 std::uint64_t numero(const char *texto) {
@@ -60,6 +81,36 @@ std::uint64_t numero(const char *texto) {
   return n;
 }
 
+// --campo's value: a column by number or by name, then, after a colon, its
+// own kinds if it has them (a name with a colon in it stands whole when
+// what follows is no list of kinds). Null, or what is wrong.
+const char *le_coluna(const char *valor, opcoes_lote &o) {
+  coluna_pedida c;
+  std::string coluna = valor;
+  const char *const dois_pontos = std::strrchr(valor, ':');
+  if (dois_pontos != nullptr && le_tipos_de(dois_pontos + 1, c.tipos))
+    coluna.assign(valor, dois_pontos);
+  else if (dois_pontos != nullptr &&
+           std::string(valor, dois_pontos).find_first_not_of("0123456789") == std::string::npos)
+    return pede_tipos_da_coluna();
+  const bool por_numero =
+      !coluna.empty() && coluna.find_first_not_of("0123456789") == std::string::npos;
+  if (por_numero) {
+    c.campo = numero(coluna.c_str());
+    if (c.campo == 0) return "--campo pede um numero de 1 em diante";
+  } else if (coluna.empty() || coluna[0] == '-') {
+    return "--campo pede um numero de 1 em diante";
+  } else {
+    c.nome = coluna;
+  }
+  for (const coluna_pedida &d : o.colunas)
+    if (d.campo == c.campo && (c.campo != 0 || mesmo_nome(c.nome, d.nome)))
+      return "--campo repetido";
+  if (o.colunas.size() == max_colunas) return "--campo: colunas demais";
+  o.colunas.push_back(c);
+  return nullptr;
+}
+
 // The switch that `a` turns on, if it is one.
 bool *chave(opcoes_lote &o, const char *a) {
   struct {
@@ -69,6 +120,7 @@ bool *chave(opcoes_lote &o, const char *a) {
                       {"--json", &o.json},
                       {"--mascara", &o.mascara},
                       {"--resumo", &o.resumo},
+                      {"--sem-progresso", &o.sem_progresso},
                       {"--cabecalho", &o.regras.cabecalho},
                       {"--zeros", &o.regras.zeros},
                       {"--pula-vazios", &o.regras.pula_vazios}};
@@ -91,23 +143,39 @@ bool e_opcao(const char *nome, int argc, char *argv[], int &i, const char *&valo
   return true;
 }
 
+// --separador's value: one byte, `tab` or `\t` for a tab; neither a line
+// end, which cannot part fields, nor a quote, which opens a quoted field.
+bool le_separador(const char *valor, char &separador) {
+  if (std::strcmp(valor, "tab") == 0 || std::strcmp(valor, "\\t") == 0) {
+    separador = '\t';
+    return true;
+  }
+  if (valor[0] == '\0' || valor[1] != '\0' || valor[0] == '"' || valor[0] == '\n' ||
+      valor[0] == '\r')
+    return false;
+  separador = valor[0];
+  return true;
+}
+
 pedido_lote errado(opcoes_lote &o, const char *erro, const char *argumento) {
   o.erro = erro;
   o.errado = argumento;
   return pedido_lote::invalido;
 }
 
-// The option's value, if it is one of the two that take one; false when it
+bool com_valor_de_saida(opcoes_lote &o, int argc, char *argv[], int &i, pedido_lote &p);
+
+// The option's value, if it is one of those that take one; false when it
 // is not, or when its value is wrong (then `p` says so).
 bool com_valor(opcoes_lote &o, int argc, char *argv[], int &i, pedido_lote &p) {
   const char *const a = argv[i];
   const char *valor = nullptr;
   if (e_opcao("--campo", argc, argv, i, valor)) {
-    o.regras.campo = valor != nullptr ? numero(valor) : 0;
+    const char *const erro = valor != nullptr ? le_coluna(valor, o) : nullptr;
     if (valor == nullptr)
-      p = errado(o, "--campo pede um numero", a);
-    else if (o.regras.campo == 0)
-      p = errado(o, "--campo pede um numero de 1 em diante", valor);
+      p = errado(o, "--campo pede um numero ou um nome", a);
+    else if (erro != nullptr)
+      p = errado(o, erro, valor);
     return true;
   }
   if (e_opcao("--tipo", argc, argv, i, valor)) {
@@ -118,21 +186,162 @@ bool com_valor(opcoes_lote &o, int argc, char *argv[], int &i, pedido_lote &p) {
       p = errado(o, pede_tipos(), valor);
     return true;
   }
+  return com_valor_de_saida(o, argc, argv, i, p);
+}
+
+// The same, for the options of the separator and of the output.
+bool com_valor_de_saida(opcoes_lote &o, int argc, char *argv[], int &i, pedido_lote &p) {
+  const char *const a = argv[i];
+  const char *valor = nullptr;
   if (e_opcao("--separador", argc, argv, i, valor)) {
     // A line end cannot part fields, and a quote opens a quoted field.
     if (valor == nullptr)
       p = errado(o, "--separador pede um caractere", a);
-    else if (valor[0] == '\0' || valor[1] != '\0' || valor[0] == '"' || valor[0] == '\n' ||
-             valor[0] == '\r')
+    else if (!le_separador(valor, o.regras.separador))
       p = errado(o, "--separador pede um so byte, nem aspas nem fim de linha", valor);
+    return true;
+  }
+  if (e_opcao("--saida", argc, argv, i, valor)) {
+    if (valor != nullptr && std::strcmp(valor, "csv") == 0)
+      o.forma = forma_saida::csv;
     else
-      o.regras.separador = valor[0];
+      p = errado(o, "--saida pede csv", valor != nullptr ? valor : a);
+    return true;
+  }
+  if (e_opcao("--primeiros", argc, argv, i, valor)) {
+    o.primeiros = valor != nullptr ? numero(valor) : 0;
+    if (o.primeiros == 0)
+      p = errado(o, "--primeiros pede um numero de 1 em diante", valor != nullptr ? valor : a);
     return true;
   }
   return false;
 }
 
+// Each column's kinds, --tipo's when it has none of its own; false, with
+// the error, when --zeros cannot read them.
+bool tipos_das_colunas(opcoes_lote &o) {
+  const regras_leitor &r = o.regras;
+  for (coluna_pedida &c : o.colunas) {
+    if (c.tipos.n_tipos == 0) {
+      c.tipos.n_tipos = r.n_tipos;
+      std::copy(r.tipos, r.tipos + r.n_tipos, c.tipos.tipos);
+      std::copy(r.fichas, r.fichas + r.n_tipos, c.tipos.fichas);
+    }
+    regras_leitor so_ela = r;
+    so_ela.n_tipos = c.tipos.n_tipos;
+    std::copy(c.tipos.fichas, c.tipos.fichas + c.tipos.n_tipos, so_ela.fichas);
+    // A short number of kinds of different widths: how many zeros it lost
+    // is unknown.
+    if (r.zeros && largura_comum(so_ela) == 0) {
+      errado(o,
+             "--zeros pede tipos de mesma largura (quantos zeros um numero perdeu "
+             "depende do tipo)",
+             o.tipos != nullptr ? o.tipos : "--campo");
+      return false;
+    }
+  }
+  return true;
+}
+
+// The reader's rules for the columns asked for.
+void regras_das_colunas(opcoes_lote &o, bool por_nome) {
+  regras_leitor &r = o.regras;
+  // One column by its number: as it always was read. A name implies the
+  // header it is found in.
+  o.com_coluna = o.colunas.size() > 1 || por_nome;
+  if (o.colunas.size() == 1 && !por_nome) {
+    r.campo = o.colunas[0].campo;
+    r.n_tipos = o.colunas[0].tipos.n_tipos;
+    std::copy(o.colunas[0].tipos.tipos, o.colunas[0].tipos.tipos + r.n_tipos, r.tipos);
+    std::copy(o.colunas[0].tipos.fichas, o.colunas[0].tipos.fichas + r.n_tipos, r.fichas);
+  } else if (!o.colunas.empty()) {
+    r.campo = 1;
+    r.cabecalho = r.cabecalho || por_nome;
+    colunas_achadas c;
+    bool repetida = false;
+    if (!por_nome && acha_colunas(o, nullptr, c, repetida) < 0) {
+      r.n_colunas = c.n;
+      std::copy(c.campos, c.campos + c.n, r.campos);
+      std::copy(c.tipos, c.tipos + c.n, r.tipos_coluna);
+    }
+  }
+}
+
+// The options that depend on others, once all are read: the columns' kinds,
+// the reader's rules for them, what clashes.
+pedido_lote arruma(opcoes_lote &o) {
+  regras_leitor &r = o.regras;
+  if (!tipos_das_colunas(o)) return pedido_lote::invalido;
+  bool por_nome = false;
+  for (const coluna_pedida &c : o.colunas) por_nome = por_nome || c.campo == 0;
+  if (o.colunas.empty() && r.zeros && largura_comum(r) == 0)
+    return errado(o,
+                  "--zeros pede tipos de mesma largura (quantos zeros um numero perdeu "
+                  "depende do tipo)",
+                  o.tipos);
+  if (o.forma == forma_saida::csv && o.colunas.empty())
+    return errado(o, "--saida csv pede --campo", "--saida");
+  if (o.forma == forma_saida::csv && o.json) return errado(o, "--saida csv nao vai com", "--json");
+  if (o.forma == forma_saida::perfil && !o.colunas.empty())
+    return errado(o, "--perfil olha todas as colunas, nao vai com", "--campo");
+  regras_das_colunas(o, por_nome);
+  if (o.forma == forma_saida::perfil) {
+    r.campo = 1;
+    r.todos_os_campos = true;
+  }
+  o.progresso =
+      !o.sem_progresso && progresso_em(2) && (o.forma == forma_saida::perfil || !e_terminal(1));
+  r.le_cabecalho =
+      r.campo != 0 && r.cabecalho && (o.com_coluna || o.forma != forma_saida::relatorio);
+  return pedido_lote::confere;
+}
+
 }  // namespace
+
+bool mesmo_nome(const std::string &nome, const std::string &cabecalho) {
+  const auto aparado = [](const std::string &t) {
+    const std::size_t de = t.find_first_not_of(" \t");
+    const std::size_t ate = t.find_last_not_of(" \t");
+    return de == std::string::npos ? std::string() : t.substr(de, ate - de + 1);
+  };
+  const std::string a = aparado(nome);
+  const std::string b = aparado(cabecalho);
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  return true;
+}
+
+int acha_colunas(const opcoes_lote &o, const std::vector<std::string> *nomes, colunas_achadas &c,
+                 bool &repetida) {
+  c.n = 0;
+  repetida = false;
+  for (std::size_t k = 0; k < o.colunas.size(); ++k) {
+    const coluna_pedida &p = o.colunas[k];
+    std::uint64_t campo = p.campo;
+    for (std::size_t j = 0; campo == 0 && nomes != nullptr && j < nomes->size(); ++j)
+      if (mesmo_nome(p.nome, (*nomes)[j])) campo = j + 1;
+    if (campo == 0) return static_cast<int>(k);
+    // In order of their fields, as they are met.
+    int i = c.n;
+    for (; i > 0 && c.campos[i - 1] >= campo; --i) {
+      if (c.campos[i - 1] == campo) {
+        repetida = true;
+        return static_cast<int>(k);
+      }
+      c.campos[i] = c.campos[i - 1];
+      c.tipos[i] = c.tipos[i - 1];
+      c.pedida[i] = c.pedida[i - 1];
+    }
+    c.campos[i] = campo;
+    c.tipos[i] = p.tipos;
+    c.pedida[i] = static_cast<int>(k);
+    ++c.n;
+  }
+  return -1;
+}
 
 pedido_lote le_opcoes_lote(int argc, char *argv[], opcoes_lote &o) {
   pedido_lote p = pedido_lote::confere;
@@ -148,6 +357,8 @@ pedido_lote le_opcoes_lote(int argc, char *argv[], opcoes_lote &o) {
       p = pedido_lote::ajuda;
     } else if (std::strcmp(a, "-V") == 0 || std::strcmp(a, "--version") == 0) {
       if (p != pedido_lote::ajuda) p = pedido_lote::versao;
+    } else if (std::strcmp(a, "--perfil") == 0) {
+      o.forma = forma_saida::perfil;
     } else if ((ligada = chave(o, a)) != nullptr) {
       *ligada = true;
     } else if (!com_valor(o, argc, argv, i, p)) {
@@ -155,14 +366,7 @@ pedido_lote le_opcoes_lote(int argc, char *argv[], opcoes_lote &o) {
     }
     if (p == pedido_lote::invalido) return p;
   }
-  // A short number of kinds of different widths: how many zeros it lost
-  // is unknown.
-  if (o.regras.zeros && largura_comum(o.regras) == 0)
-    return errado(o,
-                  "--zeros pede tipos de mesma largura (quantos zeros um numero perdeu "
-                  "depende do tipo)",
-                  o.tipos);
-  return p;
+  return p == pedido_lote::confere ? arruma(o) : p;
 }
 
 namespace {
@@ -174,13 +378,18 @@ constexpr char antes_das_listas[] =
     "ou de um campo de cada registro CSV, e mostra cada registro invalido, com a\n"
     "linha e o motivo:\n"
     "  ARQUIVO:LINHA: MOTIVO: TEXTO\n"
+    "e, com varias colunas ou uma pelo nome, ARQUIVO:LINHA:COLUNA: MOTIVO: TEXTO.\n"
     "Sem ARQUIVO, ou com -, le a entrada padrao.\n"
     "\n"
     "Opcoes:\n"
-    "      --campo N        confere o N-esimo campo (de 1 em diante) de cada\n"
-    "                       registro CSV\n"
-    "      --separador C    os campos sao separados pelo byte C (padrao: ,)\n"
-    "      --cabecalho      pula o primeiro registro de cada arquivo\n"
+    "      --campo N[:T[,T...]], --campo NOME[:T[,T...]]\n"
+    "                       confere o N-esimo campo (de 1 em diante) de cada\n"
+    "                       registro CSV, ou a coluna NOME do cabecalho; com :T,\n"
+    "                       dos tipos T; repetida, confere varias colunas\n"
+    "      --separador C    os campos sao separados pelo byte C (padrao: ,); tab\n"
+    "                       ou \\t: a tabulacao\n"
+    "      --cabecalho      pula o primeiro registro de cada arquivo (um NOME em\n"
+    "                       --campo o pede)\n"
     "      --zeros          le um numero que perdeu os zeros a esquerda (so digitos,\n"
     "                       ou com .0 ou ,0 no fim) com os zeros de volta; um em\n"
     "                       notacao cientifica (1,2E+10) perdeu digitos:\n"
@@ -194,6 +403,14 @@ constexpr char antes_das_listas[] =
     "      --mascara        mostra so do quarto ao nono digito de um CPF:\n"
     "                       ***.456.789-**\n"
     "      --resumo         no fim, conta os registros de cada motivo na saida\n"
+    "                       de erros\n"
+    "      --saida csv      escreve a entrada como veio, com tres colunas depois de\n"
+    "                       cada conferida: COLUNA_ok (sim ou nao), COLUNA_motivo e\n"
+    "                       COLUNA_formatado\n"
+    "      --perfil         diz, de cada coluna do CSV, de que tipos os valores\n"
+    "                       sao validos, e quantos sao vazios ou invalidos\n"
+    "      --primeiros N    com --perfil, olha so os N primeiros registros\n"
+    "      --sem-progresso  nao mostra o progresso de uma leitura longa na saida\n"
     "                       de erros\n"
     "  -h, --help           mostra esta ajuda e sai\n"
     "  -V, --version        mostra a versao e sai\n"

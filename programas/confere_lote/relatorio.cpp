@@ -138,11 +138,20 @@ constexpr char json_arquivo[] = "{\"arquivo\":\"";
 constexpr char json_linha[] = "\",\"linha\":";
 
 // The most bytes of a record's line past its head: the line number, the
-// reason, the kind, the text (escaped), the cut and what stands between them.
-constexpr std::size_t max_resto = 20 + 40 + 16 + max_escape * max_mostrado + 8;
+// column, the reason, the kind, the text (escaped), the cut and what stands
+// between them.
+constexpr std::size_t max_resto = 20 + 16 + 40 + 16 + 2 * max_escape * max_mostrado + 8;
 
-// The rest of a record's line, from its reason on, at `p`; its end.
-char *resto_json(const relator &r, const registro &reg, const char *texto, char *p) {
+// The rest of a record's line, from its column on, at `p`; its end.
+char *resto_json(const relator &r, const registro &reg, std::string_view coluna, const char *texto,
+                 char *p) {
+  if (!coluna.empty()) {
+    p = poe(p, ",\"coluna\":\"");
+    std::size_t i = 0;
+    p += escapa_json(coluna.data(), std::min(coluna.size(), max_mostrado), i, p,
+                     max_escape * max_mostrado);
+    p = poe(p, "\"");
+  }
   p = poe(p, ",\"motivo\":\"");
   p = poe(p, nome_diagnostico(reg.motivo));
   p = poe(p, "\"");
@@ -163,7 +172,15 @@ char *resto_json(const relator &r, const registro &reg, const char *texto, char 
 }
 
 // The same as plain text; on a terminal, without control bytes.
-char *resto_texto(const relator &r, const registro &reg, const char *texto, char *p) {
+char *resto_texto(const relator &r, const registro &reg, std::string_view coluna, const char *texto,
+                  char *p) {
+  if (!coluna.empty()) {
+    *p++ = ':';
+    const std::size_t n = std::min(coluna.size(), max_mostrado);
+    std::memcpy(p, coluna.data(), n);
+    if (r.terminal) sem_controles(p, n);
+    p += n;
+  }
   p = poe(p, ": ");
   p = poe(p, nome_diagnostico(reg.motivo));
   p = poe(p, ": ");
@@ -210,7 +227,7 @@ void muda_arquivo(relator &r, const char *arquivo) {
   r.n_cabeca = static_cast<std::size_t>(p - r.cabeca);
 }
 
-void relata(relator &r, const registro &reg) {
+void relata(relator &r, const registro &reg, std::string_view coluna) {
   saida &s = *r.s;
   if (r.n_cabeca > 0) {
     escreve(s, r.cabeca, r.n_cabeca);
@@ -238,7 +255,7 @@ void relata(relator &r, const registro &reg) {
     mascara(reg.texto, reg.n, mascarado);
     texto = mascarado;
   }
-  p = r.json ? resto_json(r, reg, texto, p) : resto_texto(r, reg, texto, p);
+  p = r.json ? resto_json(r, reg, coluna, texto, p) : resto_texto(r, reg, coluna, texto, p);
   if (reservado != nullptr)
     confirma(s, p);
   else

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "es.h"
 #include "leitor.h"
@@ -50,5 +51,5 @@ void abre_relator(relator &r, saida &s, bool json, bool mascara, const regras_le
 // on the command line).
 void muda_arquivo(relator &r, const char *arquivo);
 
-// Writes one record's line.
-void relata(relator &r, const registro &reg);
+// Writes one record's line; the column's name after the line, when given.
+void relata(relator &r, const registro &reg, std::string_view coluna = {});

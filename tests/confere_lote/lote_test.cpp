@@ -2,6 +2,7 @@
 // messages and status compared byte for byte, on the build that reads in
 // large blocks and on the same given buffers of 16 bytes.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -35,13 +37,18 @@ const std::string ajuda =
     "ou de um campo de cada registro CSV, e mostra cada registro invalido, com a\n"
     "linha e o motivo:\n"
     "  ARQUIVO:LINHA: MOTIVO: TEXTO\n"
+    "e, com varias colunas ou uma pelo nome, ARQUIVO:LINHA:COLUNA: MOTIVO: TEXTO.\n"
     "Sem ARQUIVO, ou com -, le a entrada padrao.\n"
     "\n"
     "Opcoes:\n"
-    "      --campo N        confere o N-esimo campo (de 1 em diante) de cada\n"
-    "                       registro CSV\n"
-    "      --separador C    os campos sao separados pelo byte C (padrao: ,)\n"
-    "      --cabecalho      pula o primeiro registro de cada arquivo\n"
+    "      --campo N[:T[,T...]], --campo NOME[:T[,T...]]\n"
+    "                       confere o N-esimo campo (de 1 em diante) de cada\n"
+    "                       registro CSV, ou a coluna NOME do cabecalho; com :T,\n"
+    "                       dos tipos T; repetida, confere varias colunas\n"
+    "      --separador C    os campos sao separados pelo byte C (padrao: ,); tab\n"
+    "                       ou \\t: a tabulacao\n"
+    "      --cabecalho      pula o primeiro registro de cada arquivo (um NOME em\n"
+    "                       --campo o pede)\n"
     "      --zeros          le um numero que perdeu os zeros a esquerda (so digitos,\n"
     "                       ou com .0 ou ,0 no fim) com os zeros de volta; um em\n"
     "                       notacao cientifica (1,2E+10) perdeu digitos:\n"
@@ -55,6 +62,14 @@ const std::string ajuda =
     "      --mascara        mostra so do quarto ao nono digito de um CPF:\n"
     "                       ***.456.789-**\n"
     "      --resumo         no fim, conta os registros de cada motivo na saida\n"
+    "                       de erros\n"
+    "      --saida csv      escreve a entrada como veio, com tres colunas depois de\n"
+    "                       cada conferida: COLUNA_ok (sim ou nao), COLUNA_motivo e\n"
+    "                       COLUNA_formatado\n"
+    "      --perfil         diz, de cada coluna do CSV, de que tipos os valores\n"
+    "                       sao validos, e quantos sao vazios ou invalidos\n"
+    "      --primeiros N    com --perfil, olha so os N primeiros registros\n"
+    "      --sem-progresso  nao mostra o progresso de uma leitura longa na saida\n"
     "                       de erros\n"
     "  -h, --help           mostra esta ajuda e sai\n"
     "  -V, --version        mostra a versao e sai\n"
@@ -312,6 +327,280 @@ TEST_F(Lote, Csv) {
   });
 }
 
+// A spreadsheet's export: `;`, a byte order mark, CR LF, a quoted field.
+const std::pair<std::string, std::string> planilha = {
+    "a.csv",
+    "\xEF\xBB\xBFNome;CNPJ;CPF;Valor\r\n"
+    "Ana;11.222.333/0001-81;123.456.789-09;10,5\r\n"
+    "Bia;11.222.333/0001-80;123.456.789-00;3\r\n"
+    "\"Ca; io\";;52998224725\r\n"
+    "Du\r\n"};
+
+TEST_F(Lote, SeveralColumnsByNumberOrName) {
+  const auto uso = [](const std::string &o_que) {
+    return "confere_lote: " + o_que + " (veja confere_lote --help)\n";
+  };
+  roda_casos({
+      // Each column of its own kind, by number or by its header's name; a
+      // short record lacks both.
+      {__LINE__,
+       {planilha},
+       {"--separador", ";", "--campo", "2:cnpj", "--campo", "CPF:cpf", "a.csv"},
+       "",
+       "a.csv:3:CNPJ: segundo_digito: 11.222.333/0001-80\n"
+       "a.csv:3:CPF: segundo_digito: 123.456.789-00\n"
+       "a.csv:4:CNPJ: poucos_digitos: \n"
+       "a.csv:5:CNPJ: poucos_digitos: \n"
+       "a.csv:5:CPF: poucos_digitos: \n",
+       1},
+      {__LINE__,
+       {planilha},
+       {"--separador=;", "--campo=cpf", "--campo=cnpj:cnpj", "--json", "a.csv"},
+       "",
+       R"({"arquivo":"a.csv","linha":3,"coluna":"CNPJ","motivo":"segundo_digito","tipo":"cnpj","texto":"11.222.333/0001-80"})"
+       "\n"
+       R"({"arquivo":"a.csv","linha":3,"coluna":"CPF","motivo":"segundo_digito","tipo":"cpf","texto":"123.456.789-00"})"
+       "\n"
+       R"({"arquivo":"a.csv","linha":4,"coluna":"CNPJ","motivo":"poucos_digitos","tipo":"cnpj","texto":""})"
+       "\n"
+       R"({"arquivo":"a.csv","linha":5,"coluna":"CNPJ","motivo":"poucos_digitos","tipo":"cnpj","texto":""})"
+       "\n"
+       R"({"arquivo":"a.csv","linha":5,"coluna":"CPF","motivo":"poucos_digitos","tipo":"cpf","texto":""})"
+       "\n",
+       1},
+      // By number without a header: the header is a record, and each column
+      // is named by its number.
+      {__LINE__,
+       {planilha},
+       {"--separador", ";", "--campo", "3", "--campo", "2:cnpj", "--todos", "a.csv"},
+       "",
+       "a.csv:1:2: poucos_digitos: CNPJ\n"
+       "a.csv:1:3: poucos_digitos: CPF\n"
+       "a.csv:2:2: valido: 11.222.333/0001-81\n"
+       "a.csv:2:3: valido: 123.456.789-09\n"
+       "a.csv:3:2: segundo_digito: 11.222.333/0001-80\n"
+       "a.csv:3:3: segundo_digito: 123.456.789-00\n"
+       "a.csv:4:2: poucos_digitos: \n"
+       "a.csv:4:3: valido: 52998224725\n"
+       "a.csv:5:2: poucos_digitos: \n"
+       "a.csv:5:3: poucos_digitos: \n",
+       1},
+      // One column by name is named too; each file's header says where.
+      {__LINE__,
+       {{"b.csv", "CPF,Nome\n123.456.789-00,Ana\n"}, {"c.csv", "Nome, cpf \nBia,111.111.111-11\n"}},
+       {"--campo", "CPF", "b.csv", "c.csv"},
+       "",
+       "b.csv:2:CPF: segundo_digito: 123.456.789-00\n"
+       "c.csv:2: cpf : digitos_iguais: 111.111.111-11\n",
+       1},
+      // A header shorter than the record: the column past it by its number.
+      {__LINE__,
+       {{"d.csv", "a,b\nx,y,123.456.789-00\n"}},
+       {"--campo", "3", "--campo", "1", "--cabecalho", "d.csv"},
+       "",
+       "d.csv:2:a: poucos_digitos: x\n"
+       "d.csv:2:3: segundo_digito: 123.456.789-00\n",
+       1},
+      // A tab as the separator, by name or as C writes it.
+      {__LINE__,
+       {{"t.tsv", "Nome\tCPF\nAna\t123.456.789-00\n"}},
+       {"--separador", "tab", "--campo", "CPF", "t.tsv"},
+       "",
+       "t.tsv:2:CPF: segundo_digito: 123.456.789-00\n",
+       1},
+      {__LINE__,
+       {{"t.tsv", "Nome\tCPF\nAna\t123.456.789-00\n"}},
+       {"--separador=\\t", "--campo=2", "t.tsv"},
+       "",
+       "t.tsv:1: poucos_digitos: CPF\n"
+       "t.tsv:2: segundo_digito: 123.456.789-00\n",
+       1},
+      // A name not in the header: the header's columns listed, nothing read.
+      {__LINE__,
+       {planilha},
+       {"--separador", ";", "--campo", "2:cnpj", "--campo", "CPFX", "a.csv"},
+       "",
+       "",
+       64,
+       uso("a.csv: coluna desconhecida: CPFX (colunas: Nome, CNPJ, CPF, Valor)")},
+      // A column asked for twice is never dropped: an error.
+      {__LINE__,
+       {},
+       {"--campo", "2", "--campo", "2:cnpj"},
+       "",
+       "",
+       64,
+       uso("--campo repetido: 2:cnpj")},
+      {__LINE__,
+       {},
+       {"--campo", "CPF", "--campo", "cpf"},
+       "",
+       "",
+       64,
+       uso("--campo repetido: cpf")},
+      {__LINE__,
+       {planilha},
+       {"--separador", ";", "--campo", "3", "--campo", "cpf", "a.csv"},
+       "",
+       "",
+       64,
+       uso("a.csv: coluna pedida duas vezes: cpf")},
+      {__LINE__,
+       {},
+       {"--campo", "2:rg"},
+       "",
+       "",
+       64,
+       uso("--campo N:T[,T...] pede tipos (cpf, cnpj), separados por virgulas: 2:rg")},
+  });
+}
+
+TEST_F(Lote, SaidaCsv) {
+  const auto uso = [](const std::string &o_que) {
+    return "confere_lote: " + o_que + " (veja confere_lote --help)\n";
+  };
+  roda_casos({
+      // The export back as it was, its mark, quotes and CR LF, three columns
+      // after each checked one; a short record padded to reach them.
+      {__LINE__,
+       {planilha},
+       {"--separador", ";", "--campo", "2:cnpj", "--campo", "CPF:cpf", "--saida", "csv", "a.csv"},
+       "",
+       "\xEF\xBB\xBFNome;CNPJ;CNPJ_ok;CNPJ_motivo;CNPJ_formatado;"
+       "CPF;CPF_ok;CPF_motivo;CPF_formatado;Valor\r\n"
+       "Ana;11.222.333/0001-81;sim;valido;11.222.333/0001-81;"
+       "123.456.789-09;sim;valido;123.456.789-09;10,5\r\n"
+       "Bia;11.222.333/0001-80;nao;segundo_digito;11.222.333/0001-80;"
+       "123.456.789-00;nao;segundo_digito;123.456.789-00;3\r\n"
+       "\"Ca; io\";;nao;poucos_digitos;;52998224725;sim;valido;529.982.247-25\r\n"
+       "Du;;nao;poucos_digitos;;;nao;poucos_digitos;\r\n",
+       1},
+      // Under --zeros the written form has its zeros back; a name with the
+      // separator in it is quoted; a last record without a line end has
+      // none added.
+      {__LINE__,
+       {{"z.csv", "\"CPF, do cliente\",x\n1234567890.0,a\n\"1,2E+10\",b"}},
+       {"--campo", "1", "--zeros", "--cabecalho", "--saida=csv", "z.csv"},
+       "",
+       "\"CPF, do cliente\",\"CPF, do cliente_ok\",\"CPF, do cliente_motivo\","
+       "\"CPF, do cliente_formatado\",x\n"
+       "1234567890.0,sim,valido,012.345.678-90,a\n"
+       "\"1,2E+10\",nao,notacao_cientifica,,b",
+       1},
+      // Without a header, nothing to name; a field's quoted line end kept.
+      {__LINE__,
+       {},
+       {"--campo", "2", "--saida", "csv"},
+       "a,\"123.456.789-09\"\nb,\"123.456.\r\n789-00\",c\n",
+       "a,\"123.456.789-09\",sim,valido,123.456.789-09\n"
+       "b,\"123.456.\r\n789-00\",nao,segundo_digito,123.456.789-00,c\n",
+       1},
+      // A company's number in letters and digits, written out uppercase; a
+      // NUL is one more byte that is not a character.
+      {__LINE__,
+       {},
+       {"--campo", "1", "--tipo", "cnpj", "--saida", "csv"},
+       "12abc34501de35\n1234\n11222333\0"
+       "000181,x\n"s,
+       "12abc34501de35,sim,valido,12.ABC.345/01DE-35\n"
+       "1234,nao,poucos_digitos,\n"
+       "11222333\0"
+       "000181,sim,valido,11.222.333/0001-81,x\n"s,
+       1},
+      {__LINE__, {}, {"--saida", "csv"}, "", "", 64, uso("--saida csv pede --campo: --saida")},
+      {__LINE__, {}, {"--saida", "xml"}, "", "", 64, uso("--saida pede csv: xml")},
+      {__LINE__,
+       {},
+       {"--saida", "csv", "--campo", "1", "--json"},
+       "",
+       "",
+       64,
+       uso("--saida csv nao vai com: --json")},
+  });
+}
+
+TEST_F(Lote, Perfil) {
+  const auto uso = [](const std::string &o_que) {
+    return "confere_lote: " + o_que + " (veja confere_lote --help)\n";
+  };
+  // Five columns: a name, a CNPJ, a CPF, a value and numbers of either
+  // kind; an empty field and a short record.
+  const std::pair<std::string, std::string> cinco = {
+      "cinco.csv",
+      "Nome;CNPJ;CPF;Valor;Doc\r\n"
+      "Ana;11.222.333/0001-81;123.456.789-09;10,5;52998224725\r\n"
+      "Bia;11.222.333/0001-80;123.456.789-00;3;11222333000181\r\n"
+      "Cai;;52998224725;;\r\n"
+      "Du\r\n"};
+  roda_casos({
+      {__LINE__,
+       {cinco},
+       {"--perfil", "--separador", ";", "--cabecalho", "cinco.csv"},
+       "",
+       "cinco.csv: 4 registros\n"
+       "1 Nome: vazios 0; invalidos 4\n"
+       "2 CNPJ: cnpj 1 de 4 (25.0%); vazios 2; invalidos 1\n"
+       "3 CPF: cpf 2 de 4 (50.0%); vazios 1; invalidos 1\n"
+       "4 Valor: vazios 2; invalidos 2\n"
+       "5 Doc: cpf 1 de 4 (25.0%); cnpj 1 de 4 (25.0%); vazios 2; invalidos 0\n",
+       0},
+      {__LINE__,
+       {cinco},
+       {"--perfil", "--json", "--separador=;", "--cabecalho", "cinco.csv"},
+       "",
+       R"({"arquivo":"cinco.csv","coluna":1,"nome":"Nome","registros":4,"validos":{"cpf":0,"cnpj":0},"vazios":0,"invalidos":4})"
+       "\n"
+       R"({"arquivo":"cinco.csv","coluna":2,"nome":"CNPJ","registros":4,"validos":{"cpf":0,"cnpj":1},"vazios":2,"invalidos":1})"
+       "\n"
+       R"({"arquivo":"cinco.csv","coluna":3,"nome":"CPF","registros":4,"validos":{"cpf":2,"cnpj":0},"vazios":1,"invalidos":1})"
+       "\n"
+       R"({"arquivo":"cinco.csv","coluna":4,"nome":"Valor","registros":4,"validos":{"cpf":0,"cnpj":0},"vazios":2,"invalidos":2})"
+       "\n"
+       R"({"arquivo":"cinco.csv","coluna":5,"nome":"Doc","registros":4,"validos":{"cpf":1,"cnpj":1},"vazios":2,"invalidos":0})"
+       "\n",
+       0},
+      // The first records alone; without a header the columns have no name
+      // and its line is a record; a third of a share rounds.
+      {__LINE__,
+       {cinco},
+       {"--perfil", "--primeiros", "3", "--separador", ";", "cinco.csv"},
+       "",
+       "cinco.csv: 3 registros\n"
+       "1: vazios 0; invalidos 3\n"
+       "2: cnpj 1 de 3 (33.3%); vazios 0; invalidos 2\n"
+       "3: cpf 1 de 3 (33.3%); vazios 0; invalidos 2\n"
+       "4: vazios 0; invalidos 3\n"
+       "5: cpf 1 de 3 (33.3%); cnpj 1 de 3 (33.3%); vazios 0; invalidos 1\n",
+       0},
+      // Each input on its own; standard input's name is -; two thirds
+      // rounded.
+      {__LINE__,
+       {{"b.csv", "x\n123.456.789-09\n52998224725\n"}},
+       {"--perfil", "b.csv", "-"},
+       "11.222.333/0001-81,\n",
+       "b.csv: 3 registros\n"
+       "1: cpf 2 de 3 (66.7%); vazios 0; invalidos 1\n"
+       "-: 1 registro\n"
+       "1: cnpj 1 de 1 (100.0%); vazios 0; invalidos 0\n"
+       "2: vazios 1; invalidos 0\n",
+       0},
+      {__LINE__,
+       {},
+       {"--perfil", "--campo", "2"},
+       "",
+       "",
+       64,
+       uso("--perfil olha todas as colunas, nao vai com: --campo")},
+      {__LINE__,
+       {},
+       {"--perfil", "--primeiros", "0"},
+       "",
+       "",
+       64,
+       uso("--primeiros pede um numero de 1 em diante: 0")},
+  });
+}
+
 TEST_F(Lote, LineEndsAndOddBytes) {
   const std::string longa = std::string(300, ' ') + "123.456.789-09";
   roda_casos({
@@ -456,7 +745,7 @@ TEST_F(Lote, UsageErrors) {
   roda_casos({
       {__LINE__, {}, {"--nada"}, "1\n", "", 64, uso("opcao desconhecida: --nada")},
       {__LINE__, {}, {"-x", "a.txt"}, "1\n", "", 64, uso("opcao desconhecida: -x")},
-      {__LINE__, {}, {"--campo"}, "1\n", "", 64, uso("--campo pede um numero: --campo")},
+      {__LINE__, {}, {"--campo"}, "1\n", "", 64, uso("--campo pede um numero ou um nome: --campo")},
       {__LINE__,
        {},
        {"--campo", "0"},
@@ -464,13 +753,8 @@ TEST_F(Lote, UsageErrors) {
        "",
        64,
        uso("--campo pede um numero de 1 em diante: 0")},
-      {__LINE__,
-       {},
-       {"--campo=2x"},
-       "1\n",
-       "",
-       64,
-       uso("--campo pede um numero de 1 em diante: 2x")},
+      // Not a number: a column's name, looked for in the header.
+      {__LINE__, {}, {"--campo=2x"}, "1\n", "", 64, uso("-: coluna desconhecida: 2x (colunas: 1)")},
       {__LINE__,
        {},
        {"--campo", "-1"},
@@ -1271,3 +1555,56 @@ TEST_F(Lote, ControlBytesAtATerminal) {
     }
   }
 }
+
+namespace {
+
+// A reading that takes more than a second: records through a pipe, the
+// rest after a pause; standard error on a terminal, standard output on it
+// too or away from it. What the terminal shows.
+std::string tela_de(const std::vector<const char *> &argumentos, bool saida_no_terminal,
+                    const std::string &fim, int pausa_ms = 1200) {
+  processo::Pseudoterminal t;
+  processo::Tubo entrada;
+  const int nulo = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  std::vector<const char *> argv = {PROGRAMA_LOTE};
+  argv.insert(argv.end(), argumentos.begin(), argumentos.end());
+  argv.push_back(nullptr);
+  processo::Partida p;
+  p.programa = PROGRAMA_LOTE;
+  p.argv = argv.data();
+  p.entrada = entrada.fd[0];
+  p.saida = saida_no_terminal ? t.escravo() : nulo;
+  p.erros = t.escravo();
+  const pid_t pid = processo::inicia(p);
+  entrada.fecha(0);
+  close(nulo);
+  std::string registros;
+  for (int i = 0; i < 1000; ++i) registros += "123.456.789-09\n";
+  processo::escreve(entrada.fd[1], registros);
+  std::this_thread::sleep_for(std::chrono::milliseconds(pausa_ms));
+  processo::escreve(entrada.fd[1], registros);
+  entrada.fecha(1);
+  EXPECT_EQ(processo::status(pid), 0);
+  t.tela().ate(fim, std::chrono::milliseconds(fim.empty() ? 0 : 3000));
+  if (fim.empty()) t.tela().ate("nada mais", std::chrono::milliseconds(300));
+  return t.tela().lido();
+}
+
+TEST_F(Lote, ProgressOnATerminal) {
+  // Bytes, lines and the rate of a pipe, drawn in place, cleared at the end.
+  const std::string tela = tela_de({}, false, "\r\x1b[K");
+  const std::string comeco = "\r-: ";
+  const std::string linhas = " linhas, ";
+  const std::string fim = "B/s\x1b[K\r\x1b[K";
+  EXPECT_EQ(tela.substr(0, comeco.size()), comeco) << tela;
+  EXPECT_NE(tela.find(linhas), std::string::npos) << tela;
+  ASSERT_GE(tela.size(), fim.size()) << tela;
+  EXPECT_EQ(tela.substr(tela.size() - fim.size()), fim) << tela;
+  // Turned off; and off when the reports go to the same terminal.
+  EXPECT_EQ(tela_de({"--sem-progresso"}, false, ""), "");
+  EXPECT_EQ(tela_de({}, true, ""), "");
+  // A short reading shows none.
+  EXPECT_EQ(tela_de({}, false, "", 0), "");
+}
+
+}  // namespace
