@@ -319,9 +319,15 @@ std::string perfil_json(const char *arquivo, std::size_t j, const perfil_coluna 
   std::string linha = "{\"arquivo\":" + json(arquivo) + ",\"coluna\":" + std::to_string(j + 1) +
                       ",\"nome\":" + (j < cl.nomes.size() ? json(cl.nomes[j]) : "null") +
                       ",\"registros\":" + std::to_string(pf.registros) + ",\"validos\":{";
-  for (int t = 1; t <= CONFERE_TIPOS; ++t)
-    linha += std::string(t > 1 ? "," : "") + "\"" + nome_do_documento(t) +
+  // The kinds it holds none of are left out, as in the text: of dozens of
+  // kinds a column holds one or two.
+  bool primeiro = true;
+  for (int t = 1; t <= CONFERE_TIPOS; ++t) {
+    if (c.validos[t - 1] == 0) continue;
+    linha += std::string(primeiro ? "" : ",") + "\"" + nome_do_documento(t) +
              "\":" + std::to_string(c.validos[t - 1]);
+    primeiro = false;
+  }
   return linha + "},\"vazios\":" + std::to_string(vazios) +
          ",\"invalidos\":" + std::to_string(c.invalidos) + "}\n";
 }

@@ -451,7 +451,7 @@ TEST_F(Lote, SeveralColumnsByNumberOrName) {
        "",
        "",
        64,
-       uso("--campo N:T[,T...] pede tipos (cpf, cnpj), separados por virgulas: 2:rg")},
+       uso("--campo N:T[,T...] pede tipos (" TIPOS "), separados por virgulas: 2:rg")},
   });
 }
 
@@ -539,24 +539,29 @@ TEST_F(Lote, Perfil) {
        "",
        "cinco.csv: 4 registros\n"
        "1 Nome: vazios 0; invalidos 4\n"
-       "2 CNPJ: cnpj 1 de 4 (25.0%); vazios 2; invalidos 1\n"
-       "3 CPF: cpf 2 de 4 (50.0%); vazios 1; invalidos 1\n"
+       // A valid CNPJ's digits weigh as Rondonia's registrations of
+       // fourteen do, and 123.456.789-00, no CPF, is a PIS, a CNH, a
+       // RENAVAM and Mato Grosso's registration.
+       "2 CNPJ: cnpj 1 de 4 (25.0%); ie_ro 1 de 4 (25.0%); vazios 2; invalidos 1\n"
+       "3 CPF: cpf 2 de 4 (50.0%); pis 1 de 4 (25.0%); cnh 1 de 4 (25.0%); renavam 1 de 4 "
+       "(25.0%); ie_mt 1 de 4 (25.0%); vazios 1; invalidos 0\n"
        "4 Valor: vazios 2; invalidos 2\n"
-       "5 Doc: cpf 1 de 4 (25.0%); cnpj 1 de 4 (25.0%); vazios 2; invalidos 0\n",
+       "5 Doc: cpf 1 de 4 (25.0%); cnpj 1 de 4 (25.0%); ie_ro 1 de 4 (25.0%); vazios 2; "
+       "invalidos 0\n",
        0},
       {__LINE__,
        {cinco},
        {"--perfil", "--json", "--separador=;", "--cabecalho", "cinco.csv"},
        "",
-       R"({"arquivo":"cinco.csv","coluna":1,"nome":"Nome","registros":4,"validos":{"cpf":0,"cnpj":0},"vazios":0,"invalidos":4})"
+       R"({"arquivo":"cinco.csv","coluna":1,"nome":"Nome","registros":4,"validos":{},"vazios":0,"invalidos":4})"
        "\n"
-       R"({"arquivo":"cinco.csv","coluna":2,"nome":"CNPJ","registros":4,"validos":{"cpf":0,"cnpj":1},"vazios":2,"invalidos":1})"
+       R"({"arquivo":"cinco.csv","coluna":2,"nome":"CNPJ","registros":4,"validos":{"cnpj":1,"ie_ro":1},"vazios":2,"invalidos":1})"
        "\n"
-       R"({"arquivo":"cinco.csv","coluna":3,"nome":"CPF","registros":4,"validos":{"cpf":2,"cnpj":0},"vazios":1,"invalidos":1})"
+       R"({"arquivo":"cinco.csv","coluna":3,"nome":"CPF","registros":4,"validos":{"cpf":2,"pis":1,"cnh":1,"renavam":1,"ie_mt":1},"vazios":1,"invalidos":0})"
        "\n"
-       R"({"arquivo":"cinco.csv","coluna":4,"nome":"Valor","registros":4,"validos":{"cpf":0,"cnpj":0},"vazios":2,"invalidos":2})"
+       R"({"arquivo":"cinco.csv","coluna":4,"nome":"Valor","registros":4,"validos":{},"vazios":2,"invalidos":2})"
        "\n"
-       R"({"arquivo":"cinco.csv","coluna":5,"nome":"Doc","registros":4,"validos":{"cpf":1,"cnpj":1},"vazios":2,"invalidos":0})"
+       R"({"arquivo":"cinco.csv","coluna":5,"nome":"Doc","registros":4,"validos":{"cpf":1,"cnpj":1,"ie_ro":1},"vazios":2,"invalidos":0})"
        "\n",
        0},
       // The first records alone; without a header the columns have no name
@@ -567,10 +572,11 @@ TEST_F(Lote, Perfil) {
        "",
        "cinco.csv: 3 registros\n"
        "1: vazios 0; invalidos 3\n"
-       "2: cnpj 1 de 3 (33.3%); vazios 0; invalidos 2\n"
-       "3: cpf 1 de 3 (33.3%); vazios 0; invalidos 2\n"
+       "2: cnpj 1 de 3 (33.3%); ie_ro 1 de 3 (33.3%); vazios 0; invalidos 2\n"
+       "3: cpf 1 de 3 (33.3%); pis 1 de 3 (33.3%); cnh 1 de 3 (33.3%); renavam 1 de 3 (33.3%); "
+       "ie_mt 1 de 3 (33.3%); vazios 0; invalidos 1\n"
        "4: vazios 0; invalidos 3\n"
-       "5: cpf 1 de 3 (33.3%); cnpj 1 de 3 (33.3%); vazios 0; invalidos 1\n",
+       "5: cpf 1 de 3 (33.3%); cnpj 1 de 3 (33.3%); ie_ro 1 de 3 (33.3%); vazios 0; invalidos 1\n",
        0},
       // Each input on its own; standard input's name is -; two thirds
       // rounded.
@@ -581,7 +587,7 @@ TEST_F(Lote, Perfil) {
        "b.csv: 3 registros\n"
        "1: cpf 2 de 3 (66.7%); vazios 0; invalidos 1\n"
        "-: 1 registro\n"
-       "1: cnpj 1 de 1 (100.0%); vazios 0; invalidos 0\n"
+       "1: cnpj 1 de 1 (100.0%); ie_ro 1 de 1 (100.0%); vazios 0; invalidos 0\n"
        "2: vazios 1; invalidos 0\n",
        0},
       {__LINE__,
