@@ -374,9 +374,9 @@ namespace {
 constexpr char antes_das_listas[] =
     "Uso: confere_lote [OPCAO...] [ARQUIVO...]\n"
     "\n"
-    "Confere o numero de CPF (ou de CNPJ, com --tipo) de cada linha dos ARQUIVOs,\n"
-    "ou de um campo de cada registro CSV, e mostra cada registro invalido, com a\n"
-    "linha e o motivo:\n"
+    "Confere o numero de CPF (ou de outro tipo, com --tipo) de cada linha dos\n"
+    "ARQUIVOs, ou de um campo de cada registro CSV, e mostra cada registro\n"
+    "invalido, com a linha e o motivo:\n"
     "  ARQUIVO:LINHA: MOTIVO: TEXTO\n"
     "e, com varias colunas ou uma pelo nome, ARQUIVO:LINHA:COLUNA: MOTIVO: TEXTO.\n"
     "Sem ARQUIVO, ou com -, le a entrada padrao.\n"
