@@ -193,8 +193,8 @@ latter alphanumeric numbers included, keep a valid number in 8 bytes,
 passed by value, read it in any usual form, take it from any character
 column on assignment, and have btree and hash operator classes and min and
 max, so that they serve as primary keys, hash partition keys and in joins.
-Databases made at an earlier version are updated with ALTER EXTENSION. The manual page
-is confere_digitos(7).")
+Databases made at an earlier version are updated with ALTER EXTENSION.
+The manual page is confere_digitos(7).")
 
 # Built for one Python, 3.X: its package depends on that one, as Debian's own
 # extensions' do.
