@@ -31,6 +31,27 @@ const char *pede_tipos() {
   return texto.c_str();
 }
 
+// What --uf takes, for its errors: the abbreviations the library knows,
+// asked of it letter by letter.
+const char *pede_uf() {
+  static const std::string texto = [] {
+    std::string siglas;
+    char uf[3] = {};
+    for (uf[0] = 'A'; uf[0] <= 'Z'; ++uf[0])
+      for (uf[1] = 'A'; uf[1] <= 'Z'; ++uf[1])
+        if (documento_da_uf(uf) != 0) siglas += (siglas.empty() ? "" : ", ") + std::string(uf);
+    return "--uf pede a sigla de um estado (" + siglas + ")";
+  }();
+  return texto.c_str();
+}
+
+// Whether --tipo's value is `ie`, whatever its case: a state registration
+// whose state comes from --uf or --campo-uf.
+bool e_ie(const char *valor) {
+  return std::tolower(static_cast<unsigned char>(valor[0])) == 'i' &&
+         std::tolower(static_cast<unsigned char>(valor[1])) == 'e' && valor[2] == '\0';
+}
+
 // What a column's kinds after its number may be, for their errors.
 const char *pede_tipos_da_coluna() {
   static const std::string texto =
@@ -180,10 +201,17 @@ bool com_valor(opcoes_lote &o, int argc, char *argv[], int &i, pedido_lote &p) {
   }
   if (e_opcao("--tipo", argc, argv, i, valor)) {
     o.tipos = valor;
+    o.tipo_ie = valor != nullptr && e_ie(valor);
     if (valor == nullptr)
       p = errado(o, pede_tipos(), a);
-    else if (!le_tipos(valor, o.regras))
+    else if (!o.tipo_ie && !le_tipos(valor, o.regras))
       p = errado(o, pede_tipos(), valor);
+    return true;
+  }
+  if (e_opcao("--uf", argc, argv, i, valor)) {
+    o.uf = valor;
+    if (valor == nullptr || documento_da_uf(valor) == 0)
+      p = errado(o, pede_uf(), valor != nullptr ? valor : a);
     return true;
   }
   return com_valor_de_saida(o, argc, argv, i, p);
@@ -271,6 +299,14 @@ void regras_das_colunas(opcoes_lote &o, bool por_nome) {
 // the reader's rules for them, what clashes.
 pedido_lote arruma(opcoes_lote &o) {
   regras_leitor &r = o.regras;
+  if (o.uf != nullptr && o.tipos != nullptr && !o.tipo_ie)
+    return errado(o, "--uf so vai com --tipo ie, nao com", o.tipos);
+  if (o.tipo_ie && o.uf == nullptr && o.campo_uf == 0)
+    return errado(o, "--tipo ie pede --uf ou --campo-uf", o.tipos);
+  if (o.uf != nullptr) {  // one state's registrations, as if named with --tipo
+    r.n_tipos = 0;
+    poe_tipo(r, documento_da_uf(o.uf));
+  }
   if (!tipos_das_colunas(o)) return pedido_lote::invalido;
   bool por_nome = false;
   for (const coluna_pedida &c : o.colunas) por_nome = por_nome || c.campo == 0;
@@ -398,6 +434,8 @@ constexpr char antes_das_listas[] =
     "      --tipo T[,T...]  o tipo dos numeros (padrao: cpf); com varios, separados\n"
     "                       por virgulas, cada registro pode ser de qualquer deles;\n"
     "                       ambos: cpf,cnpj\n"
+    "      --uf UF          com --tipo ie, ou so, inscricoes estaduais do estado UF\n"
+    "                       (SP, sp...): do tipo ie_sp\n"
     "      --todos          mostra tambem os validos, com o motivo valido\n"
     "      --json           uma linha JSON por registro\n"
     "      --mascara        mostra so do quarto ao nono digito de um CPF:\n"

@@ -57,6 +57,8 @@ const std::string ajuda =
     "      --tipo T[,T...]  o tipo dos numeros (padrao: cpf); com varios, separados\n"
     "                       por virgulas, cada registro pode ser de qualquer deles;\n"
     "                       ambos: cpf,cnpj\n"
+    "      --uf UF          com --tipo ie, ou so, inscricoes estaduais do estado UF\n"
+    "                       (SP, sp...): do tipo ie_sp\n"
     "      --todos          mostra tambem os validos, com o motivo valido\n"
     "      --json           uma linha JSON por registro\n"
     "      --mascara        mostra so do quarto ao nono digito de um CPF:\n"
@@ -1614,3 +1616,69 @@ TEST_F(Lote, ProgressOnATerminal) {
 }
 
 }  // namespace
+
+// A state's registrations: --uf names the state, with --tipo ie or alone.
+TEST_F(Lote, StateRegistrationsOfOneState) {
+  const std::pair<std::string, std::string> sp = {"sp.txt",
+                                                  "110.042.490.114\n"
+                                                  "110.042.490.115\n"};
+  const auto uso = [](const std::string &o_que) {
+    return "confere_lote: " + o_que + " (veja confere_lote --help)\n";
+  };
+  const std::string siglas =
+      "AC, AL, AM, AP, BA, CE, DF, ES, GO, MA, MG, MS, MT, PA, PB, PE, PI, PR, RJ, RN, RO, RR, "
+      "RS, SC, SE, SP, TO";
+  roda_casos({
+      {__LINE__,
+       {sp},
+       {"--tipo", "ie", "--uf", "SP", "sp.txt"},
+       "",
+       "sp.txt:2: segundo_digito: 110.042.490.115\n",
+       1},
+      {__LINE__,
+       {sp},
+       {"--uf=sp", "--json", "--todos", "sp.txt"},
+       "",
+       R"({"arquivo":"sp.txt","linha":1,"motivo":"valido","tipo":"ie_sp","texto":"110.042.490.114"})"
+       "\n"
+       R"({"arquivo":"sp.txt","linha":2,"motivo":"segundo_digito","tipo":"ie_sp","texto":"110.042.490.115"})"
+       "\n",
+       1},
+      // Another state's registration is not one of São Paulo's.
+      {__LINE__,
+       {sp},
+       {"--tipo=IE", "--uf", "mg", "--todos", "sp.txt"},
+       "",
+       "sp.txt:1: poucos_digitos: 110.042.490.114\nsp.txt:2: poucos_digitos: 110.042.490.115\n",
+       1},
+      {__LINE__,
+       {},
+       {"--uf", "XX"},
+       "1\n",
+       "",
+       64,
+       uso("--uf pede a sigla de um estado (" + siglas + "): XX")},
+      {__LINE__,
+       {},
+       {"--uf", "S"},
+       "1\n",
+       "",
+       64,
+       uso("--uf pede a sigla de um estado (" + siglas + "): S")},
+      {__LINE__,
+       {},
+       {"--uf"},
+       "1\n",
+       "",
+       64,
+       uso("--uf pede a sigla de um estado (" + siglas + "): --uf")},
+      {__LINE__, {}, {"--tipo", "ie"}, "1\n", "", 64, uso("--tipo ie pede --uf ou --campo-uf: ie")},
+      {__LINE__,
+       {},
+       {"--tipo", "cpf", "--uf", "SP"},
+       "1\n",
+       "",
+       64,
+       uso("--uf so vai com --tipo ie, nao com: cpf")},
+  });
+}
