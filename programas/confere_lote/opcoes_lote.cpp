@@ -208,6 +208,12 @@ bool com_valor(opcoes_lote &o, int argc, char *argv[], int &i, pedido_lote &p) {
       p = errado(o, pede_tipos(), valor);
     return true;
   }
+  if (e_opcao("--campo-uf", argc, argv, i, valor)) {
+    o.campo_uf = valor != nullptr ? numero(valor) : 0;
+    if (o.campo_uf == 0)
+      p = errado(o, "--campo-uf pede um numero de 1 em diante", valor != nullptr ? valor : a);
+    return true;
+  }
   if (e_opcao("--uf", argc, argv, i, valor)) {
     o.uf = valor;
     if (valor == nullptr || documento_da_uf(valor) == 0)
@@ -295,6 +301,31 @@ void regras_das_colunas(opcoes_lote &o, bool por_nome) {
   }
 }
 
+// --campo-uf: the one column by number whose state is in another field,
+// read for the report alone; its kinds every state's, each record judged as
+// its own state's by the reader.
+pedido_lote arruma_campo_uf(opcoes_lote &o) {
+  regras_leitor &r = o.regras;
+  if (o.tipos != nullptr && !o.tipo_ie)
+    return errado(o, "--campo-uf so vai com --tipo ie, nao com", o.tipos);
+  if (o.uf != nullptr) return errado(o, "--campo-uf nao vai com", "--uf");
+  if (o.forma != forma_saida::relatorio)
+    return errado(o, "--campo-uf nao vai com",
+                  o.forma == forma_saida::csv ? "--saida csv" : "--perfil");
+  if (o.colunas.size() != 1 || o.colunas[0].campo == 0)
+    return errado(o, "--campo-uf pede um so --campo, pelo numero", "--campo-uf");
+  if (o.colunas[0].campo == o.campo_uf)
+    return errado(o, "--campo-uf pede um campo que nao e o do numero", "--campo-uf");
+  r.n_tipos = 0;
+  char uf[3] = {};
+  for (uf[0] = 'A'; uf[0] <= 'Z'; ++uf[0])
+    for (uf[1] = 'A'; uf[1] <= 'Z'; ++uf[1])
+      if (documento_da_uf(uf) != 0) poe_tipo(r, documento_da_uf(uf));
+  o.colunas[0].tipos.n_tipos = 0;  // the states' kinds, not a kind of its own
+  r.campo_uf = o.campo_uf;
+  return pedido_lote::confere;
+}
+
 // The options that depend on others, once all are read: the columns' kinds,
 // the reader's rules for them, what clashes.
 pedido_lote arruma(opcoes_lote &o) {
@@ -303,6 +334,7 @@ pedido_lote arruma(opcoes_lote &o) {
     return errado(o, "--uf so vai com --tipo ie, nao com", o.tipos);
   if (o.tipo_ie && o.uf == nullptr && o.campo_uf == 0)
     return errado(o, "--tipo ie pede --uf ou --campo-uf", o.tipos);
+  if (o.campo_uf != 0 && arruma_campo_uf(o) == pedido_lote::invalido) return pedido_lote::invalido;
   if (o.uf != nullptr) {  // one state's registrations, as if named with --tipo
     r.n_tipos = 0;
     poe_tipo(r, documento_da_uf(o.uf));
@@ -436,6 +468,9 @@ constexpr char antes_das_listas[] =
     "                       ambos: cpf,cnpj\n"
     "      --uf UF          com --tipo ie, ou so, inscricoes estaduais do estado UF\n"
     "                       (SP, sp...): do tipo ie_sp\n"
+    "      --campo-uf N     com --tipo ie e um --campo M, cada numero e a inscricao\n"
+    "                       estadual do estado no campo N do registro; um campo N\n"
+    "                       que nao e uma sigla: uf_desconhecida\n"
     "      --todos          mostra tambem os validos, com o motivo valido\n"
     "      --json           uma linha JSON por registro\n"
     "      --mascara        mostra so do quarto ao nono digito de um CPF:\n"

@@ -59,6 +59,9 @@ const std::string ajuda =
     "                       ambos: cpf,cnpj\n"
     "      --uf UF          com --tipo ie, ou so, inscricoes estaduais do estado UF\n"
     "                       (SP, sp...): do tipo ie_sp\n"
+    "      --campo-uf N     com --tipo ie e um --campo M, cada numero e a inscricao\n"
+    "                       estadual do estado no campo N do registro; um campo N\n"
+    "                       que nao e uma sigla: uf_desconhecida\n"
     "      --todos          mostra tambem os validos, com o motivo valido\n"
     "      --json           uma linha JSON por registro\n"
     "      --mascara        mostra so do quarto ao nono digito de um CPF:\n"
@@ -1680,5 +1683,127 @@ TEST_F(Lote, StateRegistrationsOfOneState) {
        "",
        64,
        uso("--uf so vai com --tipo ie, nao com: cpf")},
+  });
+}
+
+// Each record's state in a field of its own, before or after the number's:
+// the number is judged when the record ends, as its state's registration.
+TEST_F(Lote, StateRegistrationsOfEachRecordsState) {
+  const std::pair<std::string, std::string> antes = {"antes.csv",
+                                                     "uf,ie,nome\n"
+                                                     "SP,110.042.490.114,a\n"
+                                                     "sp,110.042.490.115,b\n"
+                                                     "MG,062.307.904/0081,c\n"
+                                                     "XX,110.042.490.114,d\n"
+                                                     "RJ,110.042.490.114,e\n"};
+  const std::pair<std::string, std::string> depois = {"depois.csv",
+                                                      "110.042.490.114,SP\n"
+                                                      "\"062.307.904/0081\", MG \r\n"
+                                                      "\"110.042.490.114\",\"S\nP\"\n"
+                                                      "110.042.490.114,\n"
+                                                      "062.307.904/0081"};
+  const auto uso = [](const std::string &o_que) {
+    return "confere_lote: " + o_que + " (veja confere_lote --help)\n";
+  };
+  roda_casos({
+      {__LINE__,
+       {antes},
+       {"--tipo", "ie", "--campo-uf", "1", "--campo", "2", "--cabecalho", "--todos", "antes.csv"},
+       "",
+       "antes.csv:2: valido: 110.042.490.114\n"
+       "antes.csv:3: segundo_digito: 110.042.490.115\n"
+       "antes.csv:4: valido: 062.307.904/0081\n"
+       "antes.csv:5: uf_desconhecida: 110.042.490.114\n"
+       "antes.csv:6: muitos_digitos: 110.042.490.114\n",
+       1},
+      // Only the invalid, and the state alone asked for.
+      {__LINE__,
+       {antes},
+       {"--campo-uf=1", "--campo=2", "--cabecalho", "antes.csv"},
+       "",
+       "antes.csv:3: segundo_digito: 110.042.490.115\n"
+       "antes.csv:5: uf_desconhecida: 110.042.490.114\n"
+       "antes.csv:6: muitos_digitos: 110.042.490.114\n",
+       1},
+      // The state after the number, quoted, with blanks, or split by a line
+      // end; empty; and lacking, at an input's end without a line feed.
+      {__LINE__,
+       {depois},
+       {"--tipo", "ie", "--campo-uf", "2", "--campo", "1", "--json", "--todos", "depois.csv"},
+       "",
+       R"({"arquivo":"depois.csv","linha":1,"motivo":"valido","tipo":"ie_sp","texto":"110.042.490.114"})"
+       "\n"
+       R"({"arquivo":"depois.csv","linha":2,"motivo":"valido","tipo":"ie_mg","texto":"062.307.904/0081"})"
+       "\n"
+       R"({"arquivo":"depois.csv","linha":3,"motivo":"uf_desconhecida","tipo":null,"texto":"110.042.490.114"})"
+       "\n"
+       R"({"arquivo":"depois.csv","linha":5,"motivo":"uf_desconhecida","tipo":null,"texto":"110.042.490.114"})"
+       "\n"
+       R"({"arquivo":"depois.csv","linha":6,"motivo":"uf_desconhecida","tipo":null,"texto":"062.307.904/0081"})"
+       "\n",
+       1},
+      {__LINE__,
+       {},
+       {"--tipo", "ie", "--campo-uf", "2"},
+       "1\n",
+       "",
+       64,
+       uso("--campo-uf pede um so --campo, pelo numero: --campo-uf")},
+      {__LINE__,
+       {},
+       {"--campo-uf", "2", "--campo", "1", "--campo", "3"},
+       "1\n",
+       "",
+       64,
+       uso("--campo-uf pede um so --campo, pelo numero: --campo-uf")},
+      {__LINE__,
+       {},
+       {"--campo-uf", "2", "--campo", "ie"},
+       "1\n",
+       "",
+       64,
+       uso("--campo-uf pede um so --campo, pelo numero: --campo-uf")},
+      {__LINE__,
+       {},
+       {"--campo-uf", "2", "--campo", "2"},
+       "1\n",
+       "",
+       64,
+       uso("--campo-uf pede um campo que nao e o do numero: --campo-uf")},
+      {__LINE__,
+       {},
+       {"--campo-uf", "2", "--campo", "1", "--saida", "csv"},
+       "1\n",
+       "",
+       64,
+       uso("--campo-uf nao vai com: --saida csv")},
+      {__LINE__,
+       {},
+       {"--campo-uf", "2", "--perfil"},
+       "1\n",
+       "",
+       64,
+       uso("--campo-uf nao vai com: --perfil")},
+      {__LINE__,
+       {},
+       {"--campo-uf", "2", "--campo", "1", "--uf", "SP"},
+       "1\n",
+       "",
+       64,
+       uso("--campo-uf nao vai com: --uf")},
+      {__LINE__,
+       {},
+       {"--tipo", "cnpj", "--campo-uf", "2", "--campo", "1"},
+       "1\n",
+       "",
+       64,
+       uso("--campo-uf so vai com --tipo ie, nao com: cnpj")},
+      {__LINE__,
+       {},
+       {"--campo-uf", "0"},
+       "1\n",
+       "",
+       64,
+       uso("--campo-uf pede um numero de 1 em diante: 0")},
   });
 }
