@@ -1742,6 +1742,25 @@ TEST_F(Lote, StateRegistrationsOfEachRecordsState) {
        R"({"arquivo":"depois.csv","linha":6,"motivo":"uf_desconhecida","tipo":null,"texto":"062.307.904/0081"})"
        "\n",
        1},
+      // The summary counts the records of no state too.
+      {__LINE__,
+       {antes},
+       {"--campo-uf", "1", "--campo", "2", "--cabecalho", "--resumo", "antes.csv"},
+       "",
+       "antes.csv:3: segundo_digito: 110.042.490.115\n"
+       "antes.csv:5: uf_desconhecida: 110.042.490.114\n"
+       "antes.csv:6: muitos_digitos: 110.042.490.114\n",
+       1,
+       "registros: 5\nvalido: 2\npoucos_digitos: 0\nmuitos_digitos: 1\ndigitos_iguais: 0\n"
+       "primeiro_digito: 0\nsegundo_digito: 1\nnotacao_cientifica: 0\ninicio_invalido: 0\n"
+       "uf_desconhecida: 1\n"},
+      // A long number's last digit counts, whichever state came before.
+      {__LINE__,
+       {{"longo.csv", "SP,110.042.490.114\nMG,062.307.904/0081" + std::string(250, ' ') + "9\n"}},
+       {"--campo-uf", "1", "--campo", "2", "longo.csv"},
+       "",
+       "longo.csv:2: muitos_digitos: 062.307.904/0081" + std::string(239, ' ') + "...\n",
+       1},
       {__LINE__,
        {},
        {"--tipo", "ie", "--campo-uf", "2"},
