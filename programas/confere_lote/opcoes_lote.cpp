@@ -31,15 +31,23 @@ const char *pede_tipos() {
   return texto.c_str();
 }
 
-// What --uf takes, for its errors: the abbreviations the library knows,
-// asked of it letter by letter.
+// Each abbreviation the library knows, asked of it letter by letter, in
+// alphabetical order: `f(sigla, tipo)`.
+template <typename F>
+void cada_uf(F &&f) {
+  char uf[3] = {};
+  for (uf[0] = 'A'; uf[0] <= 'Z'; ++uf[0])
+    for (uf[1] = 'A'; uf[1] <= 'Z'; ++uf[1])
+      if (documento_da_uf(uf) != 0) f(uf, documento_da_uf(uf));
+}
+
+// What --uf takes, for its errors.
 const char *pede_uf() {
   static const std::string texto = [] {
     std::string siglas;
-    char uf[3] = {};
-    for (uf[0] = 'A'; uf[0] <= 'Z'; ++uf[0])
-      for (uf[1] = 'A'; uf[1] <= 'Z'; ++uf[1])
-        if (documento_da_uf(uf) != 0) siglas += (siglas.empty() ? "" : ", ") + std::string(uf);
+    cada_uf([&](const char *uf, int /*tipo*/) {
+      siglas += (siglas.empty() ? "" : ", ") + std::string(uf);
+    });
     return "--uf pede a sigla de um estado (" + siglas + ")";
   }();
   return texto.c_str();
@@ -185,6 +193,7 @@ pedido_lote errado(opcoes_lote &o, const char *erro, const char *argumento) {
 }
 
 bool com_valor_de_saida(opcoes_lote &o, int argc, char *argv[], int &i, pedido_lote &p);
+bool com_valor_de_uf(opcoes_lote &o, int argc, char *argv[], int &i, pedido_lote &p);
 
 // The option's value, if it is one of those that take one; false when it
 // is not, or when its value is wrong (then `p` says so).
@@ -208,6 +217,13 @@ bool com_valor(opcoes_lote &o, int argc, char *argv[], int &i, pedido_lote &p) {
       p = errado(o, pede_tipos(), valor);
     return true;
   }
+  return com_valor_de_uf(o, argc, argv, i, p);
+}
+
+// The same, for the options of a state's registrations.
+bool com_valor_de_uf(opcoes_lote &o, int argc, char *argv[], int &i, pedido_lote &p) {
+  const char *const a = argv[i];
+  const char *valor = nullptr;
   if (e_opcao("--campo-uf", argc, argv, i, valor)) {
     o.campo_uf = valor != nullptr ? numero(valor) : 0;
     if (o.campo_uf == 0)
@@ -317,10 +333,7 @@ pedido_lote arruma_campo_uf(opcoes_lote &o) {
   if (o.colunas[0].campo == o.campo_uf)
     return errado(o, "--campo-uf pede um campo que nao e o do numero", "--campo-uf");
   r.n_tipos = 0;
-  char uf[3] = {};
-  for (uf[0] = 'A'; uf[0] <= 'Z'; ++uf[0])
-    for (uf[1] = 'A'; uf[1] <= 'Z'; ++uf[1])
-      if (documento_da_uf(uf) != 0) poe_tipo(r, documento_da_uf(uf));
+  cada_uf([&](const char * /*uf*/, int tipo) { poe_tipo(r, tipo); });
   o.colunas[0].tipos.n_tipos = 0;  // the states' kinds, not a kind of its own
   r.campo_uf = o.campo_uf;
   return pedido_lote::confere;
