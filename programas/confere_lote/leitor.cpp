@@ -52,6 +52,9 @@ void abre_leitor(leitor &l, const regras_leitor &regras) {
   for (std::uint64_t &n : l.quantos) n = 0;
   l.onde = leitor::estado::inicio;
   l.no_registro = false;
+  l.n_uf = 0;
+  l.retido = false;
+  l.campo_retido = 0;
   // One field by its number alone: the column, of the kinds given.
   if (regras.n_colunas == 0 && regras.campo != 0) {
     tipos_lidos t{{}, {}, regras.n_tipos};
@@ -81,6 +84,17 @@ void leitor_detalhe::ativa(leitor &l, int k) {
   l.regras.n_tipos = t.n_tipos;
   prepara_tipos(l);
   l.ativa = k;
+}
+
+bool leitor_detalhe::ativa_uf(leitor &l) {
+  const char uf[3] = {l.uf[0], l.uf[1], '\0'};
+  const int tipo = l.n_uf == 2 ? documento_da_uf(uf) : 0;
+  if (tipo == 0) return false;
+  l.regras.tipos[0] = tipo;
+  l.regras.fichas[0] = ficha_do_documento(tipo);
+  l.regras.n_tipos = 1;
+  prepara_tipos(l);
+  return true;
 }
 
 void leitor_detalhe::proximo_alvo(leitor &l) {

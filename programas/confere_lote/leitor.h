@@ -78,6 +78,11 @@ struct regras_leitor {
   // with them put back.
   bool zeros = false;
   bool pula_vazios = false;  // records of blanks alone are skipped, and counted
+  // CSV, one column: the field holding each record's state, whose
+  // registration the column's number is judged as (0: none). The column's
+  // kinds are then every state's, which the characters are counted for; the
+  // verdict waits for the record's end, where both fields are known.
+  std::uint64_t campo_uf = 0;
 };
 
 // One record, handed to the caller as soon as it ends; the text lives until
@@ -139,6 +144,13 @@ struct leitor {
   std::uint64_t campo;
   enum class estado : unsigned char { inicio, simples, aspas, aspas_fim } onde;
   bool no_registro;
+  // campo_uf: the state field's first two bytes but blanks and how many
+  // there are (up to 3: one too many); whether the number's field ended,
+  // its verdict waiting in what was gathered, and its number.
+  char uf[2];
+  int n_uf;
+  bool retido;
+  std::uint64_t campo_retido;
 };
 
 // Adds the kind `tipo` to those the records may be; one given already is
@@ -349,7 +361,8 @@ template <typename Trata>
 LEITOR_NO_LACO bool campo_curto(leitor &l, const char *de, const char *p, const char *ate,
                                 Trata &trata) {
   const auto n = static_cast<std::size_t>(p - de);
-  if (l.onde != leitor::estado::inicio || p == ate || (*p != l.regras.separador && *p != '\n'))
+  if (l.onde != leitor::estado::inicio || p == ate || (*p != l.regras.separador && *p != '\n') ||
+      l.regras.campo_uf != 0)
     return false;
   int motivo = 0;
   int tipo = 0;
@@ -362,6 +375,38 @@ LEITOR_NO_LACO bool campo_curto(leitor &l, const char *de, const char *p, const 
 
 // The kinds of column `k` made those records are judged by.
 void ativa(leitor &l, int k);
+
+// The state field's bytes [de, ate), as campo_uf keeps them.
+inline void guarda_uf(leitor &l, const char *de, const char *ate) {
+  for (; de != ate && l.n_uf < 3; ++de) {
+    if (*de == ' ' || *de == '\t') continue;
+    if (l.n_uf < 2) l.uf[l.n_uf] = *de;
+    ++l.n_uf;
+  }
+}
+
+// campo_uf, at a record's end: the record's state's kind made the one
+// records are judged by, until the next record; false when the state is
+// none.
+bool ativa_uf(leitor &l);
+
+// campo_uf, at a record's end: the number's verdict, as its state's
+// registration; a state that is none makes it invalid. A record that lacks
+// the number's field is left to faltantes, under the same kind.
+template <typename Trata>
+LEITOR_RARO void julga_pela_uf(leitor &l, Trata &trata) {
+  const bool conhecida = ativa_uf(l);
+  if (!l.retido) return;
+  l.retido = false;
+  registro r = fecha_registro(l, l.inicio);
+  r.campo = l.campo_retido;
+  r.coluna = 0;
+  if (!conhecida) {
+    r.motivo = CONFERE_UF_DESCONHECIDA;
+    r.tipo = 0;
+  }
+  entrega(l, r, trata);
+}
 
 // The next column past the field being read, if any. Out of line: with
 // one column, once a record.
@@ -407,6 +452,8 @@ void novo_registro(leitor &l, Trata &trata) {
   if (l.pula) acaba_cabecalho(l, trata);
   l.campo = 1;
   l.proxima = 0;
+  l.n_uf = 0;
+  if (l.regras.campo_uf != 0) l.ativa = -1;  // the column's kinds, not a state's
   if (l.todos) {
     l.alvo = 1;
     return;
@@ -425,9 +472,15 @@ LEITOR_NO_LACO void byte_csv(leitor &l, const char *c, bool julgado, Trata &trat
   l.no_registro = true;
   const passo q = passo_csv(l.onde, *c, l.regras.separador);
   if (q == passo::byte) {
-    if (l.campo == l.alvo) junta(l, c, c + 1);
+    if (l.campo == l.alvo)
+      junta(l, c, c + 1);
+    else if (l.campo == l.regras.campo_uf)
+      guarda_uf(l, c, c + 1);
   } else if (q != passo::nada) {  // the field ends
-    if (l.campo == l.alvo && !julgado) {
+    if (l.campo == l.alvo && l.regras.campo_uf != 0) {
+      l.retido = true;
+      l.campo_retido = l.campo;
+    } else if (l.campo == l.alvo && !julgado) {
       registro r = fecha_registro(l, l.inicio);
       marca(l, r);
       entrega(l, r, trata);
@@ -437,6 +490,7 @@ LEITOR_NO_LACO void byte_csv(leitor &l, const char *c, bool julgado, Trata &trat
   }
   if (*c == '\n') ++l.linha;
   if (q == passo::linha) {
+    if (l.regras.campo_uf != 0) julga_pela_uf(l, trata);
     if (l.alvo != UINT64_MAX && !l.todos) faltantes(l, trata);
     novo_registro(l, trata);
     l.no_registro = false;
@@ -467,6 +521,8 @@ void csv(leitor &l, const char *de, const char *ate, Trata &trata, Eco &eco) {
       if (l.campo == l.alvo) {
         julgado = campo_curto(l, de, p, ate, trata);
         if (!julgado) junta(l, de, p);
+      } else if (l.campo == l.regras.campo_uf) {
+        guarda_uf(l, de, p);
       }
       if (l.onde != leitor::estado::aspas) l.onde = leitor::estado::simples;
       de = p;

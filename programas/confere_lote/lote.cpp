@@ -500,6 +500,9 @@ void resume(const contas &c, const regras_leitor &regras) {
   // The reasons any of the kinds can give, in their order.
   unsigned motivos = 0;
   for (int i = 0; i < regras.n_tipos; ++i) motivos |= regras.fichas[i]->motivos;
+  // And any other a record was given (uf_desconhecida, of --campo-uf).
+  for (int m = CONFERE_VALIDO; m < CONFERE_MOTIVOS; ++m)
+    if (c.por_motivo[m] > 0) motivos |= 1U << static_cast<unsigned>(m);
   const std::uint64_t total =
       std::accumulate(std::begin(c.por_motivo), std::end(c.por_motivo), std::uint64_t{0});
   std::fprintf(stderr, "registros: %llu\n", static_cast<unsigned long long>(total));

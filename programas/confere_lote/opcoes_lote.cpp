@@ -31,6 +31,35 @@ const char *pede_tipos() {
   return texto.c_str();
 }
 
+// Each abbreviation the library knows, asked of it letter by letter, in
+// alphabetical order: `f(sigla, tipo)`.
+template <typename F>
+void cada_uf(F &&f) {
+  char uf[3] = {};
+  for (uf[0] = 'A'; uf[0] <= 'Z'; ++uf[0])
+    for (uf[1] = 'A'; uf[1] <= 'Z'; ++uf[1])
+      if (documento_da_uf(uf) != 0) f(uf, documento_da_uf(uf));
+}
+
+// What --uf takes, for its errors.
+const char *pede_uf() {
+  static const std::string texto = [] {
+    std::string siglas;
+    cada_uf([&](const char *uf, int /*tipo*/) {
+      siglas += (siglas.empty() ? "" : ", ") + std::string(uf);
+    });
+    return "--uf pede a sigla de um estado (" + siglas + ")";
+  }();
+  return texto.c_str();
+}
+
+// Whether --tipo's value is `ie`, whatever its case: a state registration
+// whose state comes from --uf or --campo-uf.
+bool e_ie(const char *valor) {
+  return std::tolower(static_cast<unsigned char>(valor[0])) == 'i' &&
+         std::tolower(static_cast<unsigned char>(valor[1])) == 'e' && valor[2] == '\0';
+}
+
 // What a column's kinds after its number may be, for their errors.
 const char *pede_tipos_da_coluna() {
   static const std::string texto =
@@ -164,6 +193,7 @@ pedido_lote errado(opcoes_lote &o, const char *erro, const char *argumento) {
 }
 
 bool com_valor_de_saida(opcoes_lote &o, int argc, char *argv[], int &i, pedido_lote &p);
+bool com_valor_de_uf(opcoes_lote &o, int argc, char *argv[], int &i, pedido_lote &p);
 
 // The option's value, if it is one of those that take one; false when it
 // is not, or when its value is wrong (then `p` says so).
@@ -180,10 +210,30 @@ bool com_valor(opcoes_lote &o, int argc, char *argv[], int &i, pedido_lote &p) {
   }
   if (e_opcao("--tipo", argc, argv, i, valor)) {
     o.tipos = valor;
+    o.tipo_ie = valor != nullptr && e_ie(valor);
     if (valor == nullptr)
       p = errado(o, pede_tipos(), a);
-    else if (!le_tipos(valor, o.regras))
+    else if (!o.tipo_ie && !le_tipos(valor, o.regras))
       p = errado(o, pede_tipos(), valor);
+    return true;
+  }
+  return com_valor_de_uf(o, argc, argv, i, p);
+}
+
+// The same, for the options of a state's registrations.
+bool com_valor_de_uf(opcoes_lote &o, int argc, char *argv[], int &i, pedido_lote &p) {
+  const char *const a = argv[i];
+  const char *valor = nullptr;
+  if (e_opcao("--campo-uf", argc, argv, i, valor)) {
+    o.campo_uf = valor != nullptr ? numero(valor) : 0;
+    if (o.campo_uf == 0)
+      p = errado(o, "--campo-uf pede um numero de 1 em diante", valor != nullptr ? valor : a);
+    return true;
+  }
+  if (e_opcao("--uf", argc, argv, i, valor)) {
+    o.uf = valor;
+    if (valor == nullptr || documento_da_uf(valor) == 0)
+      p = errado(o, pede_uf(), valor != nullptr ? valor : a);
     return true;
   }
   return com_valor_de_saida(o, argc, argv, i, p);
@@ -267,10 +317,41 @@ void regras_das_colunas(opcoes_lote &o, bool por_nome) {
   }
 }
 
+// --campo-uf: the one column by number whose state is in another field,
+// read for the report alone; its kinds every state's, each record judged as
+// its own state's by the reader.
+pedido_lote arruma_campo_uf(opcoes_lote &o) {
+  regras_leitor &r = o.regras;
+  if (o.tipos != nullptr && !o.tipo_ie)
+    return errado(o, "--campo-uf so vai com --tipo ie, nao com", o.tipos);
+  if (o.uf != nullptr) return errado(o, "--campo-uf nao vai com", "--uf");
+  if (o.forma != forma_saida::relatorio)
+    return errado(o, "--campo-uf nao vai com",
+                  o.forma == forma_saida::csv ? "--saida csv" : "--perfil");
+  if (o.colunas.size() != 1 || o.colunas[0].campo == 0)
+    return errado(o, "--campo-uf pede um so --campo, pelo numero", "--campo-uf");
+  if (o.colunas[0].campo == o.campo_uf)
+    return errado(o, "--campo-uf pede um campo que nao e o do numero", "--campo-uf");
+  r.n_tipos = 0;
+  cada_uf([&](const char * /*uf*/, int tipo) { poe_tipo(r, tipo); });
+  o.colunas[0].tipos.n_tipos = 0;  // the states' kinds, not a kind of its own
+  r.campo_uf = o.campo_uf;
+  return pedido_lote::confere;
+}
+
 // The options that depend on others, once all are read: the columns' kinds,
 // the reader's rules for them, what clashes.
 pedido_lote arruma(opcoes_lote &o) {
   regras_leitor &r = o.regras;
+  if (o.uf != nullptr && o.tipos != nullptr && !o.tipo_ie)
+    return errado(o, "--uf so vai com --tipo ie, nao com", o.tipos);
+  if (o.tipo_ie && o.uf == nullptr && o.campo_uf == 0)
+    return errado(o, "--tipo ie pede --uf ou --campo-uf", o.tipos);
+  if (o.campo_uf != 0 && arruma_campo_uf(o) == pedido_lote::invalido) return pedido_lote::invalido;
+  if (o.uf != nullptr) {  // one state's registrations, as if named with --tipo
+    r.n_tipos = 0;
+    poe_tipo(r, documento_da_uf(o.uf));
+  }
   if (!tipos_das_colunas(o)) return pedido_lote::invalido;
   bool por_nome = false;
   for (const coluna_pedida &c : o.colunas) por_nome = por_nome || c.campo == 0;
@@ -398,6 +479,11 @@ constexpr char antes_das_listas[] =
     "      --tipo T[,T...]  o tipo dos numeros (padrao: cpf); com varios, separados\n"
     "                       por virgulas, cada registro pode ser de qualquer deles;\n"
     "                       ambos: cpf,cnpj\n"
+    "      --uf UF          com --tipo ie, ou so, inscricoes estaduais do estado UF\n"
+    "                       (SP, sp...): do tipo ie_sp\n"
+    "      --campo-uf N     com --tipo ie e um --campo M, cada numero e a inscricao\n"
+    "                       estadual do estado no campo N do registro; um campo N\n"
+    "                       que nao e uma sigla: uf_desconhecida\n"
     "      --todos          mostra tambem os validos, com o motivo valido\n"
     "      --json           uma linha JSON por registro\n"
     "      --mascara        mostra so do quarto ao nono digito de um CPF:\n"

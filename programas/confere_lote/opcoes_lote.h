@@ -45,7 +45,12 @@ struct opcoes_lote {
   // How many files: argv's operands, those that are not options. None:
   // standard input.
   int n_arquivos = 0;
-  const char *tipos = nullptr;   // --tipo's value as given, if any
+  const char *tipos = nullptr;  // --tipo's value as given, if any
+  // --tipo ie: a state registration, of the state --uf names, or of that
+  // in each record's field campo_uf (0: none).
+  bool tipo_ie = false;
+  const char *uf = nullptr;
+  std::uint64_t campo_uf = 0;
   const char *erro = nullptr;    // what is wrong, for the message
   const char *errado = nullptr;  // the argument it is about
 };

@@ -57,6 +57,11 @@ const std::string ajuda =
     "      --tipo T[,T...]  o tipo dos numeros (padrao: cpf); com varios, separados\n"
     "                       por virgulas, cada registro pode ser de qualquer deles;\n"
     "                       ambos: cpf,cnpj\n"
+    "      --uf UF          com --tipo ie, ou so, inscricoes estaduais do estado UF\n"
+    "                       (SP, sp...): do tipo ie_sp\n"
+    "      --campo-uf N     com --tipo ie e um --campo M, cada numero e a inscricao\n"
+    "                       estadual do estado no campo N do registro; um campo N\n"
+    "                       que nao e uma sigla: uf_desconhecida\n"
     "      --todos          mostra tambem os validos, com o motivo valido\n"
     "      --json           uma linha JSON por registro\n"
     "      --mascara        mostra so do quarto ao nono digito de um CPF:\n"
@@ -1614,3 +1619,210 @@ TEST_F(Lote, ProgressOnATerminal) {
 }
 
 }  // namespace
+
+// A state's registrations: --uf names the state, with --tipo ie or alone.
+TEST_F(Lote, StateRegistrationsOfOneState) {
+  const std::pair<std::string, std::string> sp = {"sp.txt",
+                                                  "110.042.490.114\n"
+                                                  "110.042.490.115\n"};
+  const auto uso = [](const std::string &o_que) {
+    return "confere_lote: " + o_que + " (veja confere_lote --help)\n";
+  };
+  const std::string siglas =
+      "AC, AL, AM, AP, BA, CE, DF, ES, GO, MA, MG, MS, MT, PA, PB, PE, PI, PR, RJ, RN, RO, RR, "
+      "RS, SC, SE, SP, TO";
+  roda_casos({
+      {__LINE__,
+       {sp},
+       {"--tipo", "ie", "--uf", "SP", "sp.txt"},
+       "",
+       "sp.txt:2: segundo_digito: 110.042.490.115\n",
+       1},
+      {__LINE__,
+       {sp},
+       {"--uf=sp", "--json", "--todos", "sp.txt"},
+       "",
+       R"({"arquivo":"sp.txt","linha":1,"motivo":"valido","tipo":"ie_sp","texto":"110.042.490.114"})"
+       "\n"
+       R"({"arquivo":"sp.txt","linha":2,"motivo":"segundo_digito","tipo":"ie_sp","texto":"110.042.490.115"})"
+       "\n",
+       1},
+      // Another state's registration is not one of São Paulo's.
+      {__LINE__,
+       {sp},
+       {"--tipo=IE", "--uf", "mg", "--todos", "sp.txt"},
+       "",
+       "sp.txt:1: poucos_digitos: 110.042.490.114\nsp.txt:2: poucos_digitos: 110.042.490.115\n",
+       1},
+      {__LINE__,
+       {},
+       {"--uf", "XX"},
+       "1\n",
+       "",
+       64,
+       uso("--uf pede a sigla de um estado (" + siglas + "): XX")},
+      {__LINE__,
+       {},
+       {"--uf", "S"},
+       "1\n",
+       "",
+       64,
+       uso("--uf pede a sigla de um estado (" + siglas + "): S")},
+      {__LINE__,
+       {},
+       {"--uf"},
+       "1\n",
+       "",
+       64,
+       uso("--uf pede a sigla de um estado (" + siglas + "): --uf")},
+      {__LINE__, {}, {"--tipo", "ie"}, "1\n", "", 64, uso("--tipo ie pede --uf ou --campo-uf: ie")},
+      {__LINE__,
+       {},
+       {"--tipo", "cpf", "--uf", "SP"},
+       "1\n",
+       "",
+       64,
+       uso("--uf so vai com --tipo ie, nao com: cpf")},
+  });
+}
+
+// Each record's state in a field of its own, before or after the number's:
+// the number is judged when the record ends, as its state's registration.
+TEST_F(Lote, StateRegistrationsOfEachRecordsState) {
+  const std::pair<std::string, std::string> antes = {"antes.csv",
+                                                     "uf,ie,nome\n"
+                                                     "SP,110.042.490.114,a\n"
+                                                     "sp,110.042.490.115,b\n"
+                                                     "MG,062.307.904/0081,c\n"
+                                                     "XX,110.042.490.114,d\n"
+                                                     "RJ,110.042.490.114,e\n"};
+  const std::pair<std::string, std::string> depois = {"depois.csv",
+                                                      "110.042.490.114,SP\n"
+                                                      "\"062.307.904/0081\", MG \r\n"
+                                                      "\"110.042.490.114\",\"S\nP\"\n"
+                                                      "110.042.490.114,\n"
+                                                      "062.307.904/0081"};
+  const auto uso = [](const std::string &o_que) {
+    return "confere_lote: " + o_que + " (veja confere_lote --help)\n";
+  };
+  roda_casos({
+      {__LINE__,
+       {antes},
+       {"--tipo", "ie", "--campo-uf", "1", "--campo", "2", "--cabecalho", "--todos", "antes.csv"},
+       "",
+       "antes.csv:2: valido: 110.042.490.114\n"
+       "antes.csv:3: segundo_digito: 110.042.490.115\n"
+       "antes.csv:4: valido: 062.307.904/0081\n"
+       "antes.csv:5: uf_desconhecida: 110.042.490.114\n"
+       "antes.csv:6: muitos_digitos: 110.042.490.114\n",
+       1},
+      // Only the invalid, and the state alone asked for.
+      {__LINE__,
+       {antes},
+       {"--campo-uf=1", "--campo=2", "--cabecalho", "antes.csv"},
+       "",
+       "antes.csv:3: segundo_digito: 110.042.490.115\n"
+       "antes.csv:5: uf_desconhecida: 110.042.490.114\n"
+       "antes.csv:6: muitos_digitos: 110.042.490.114\n",
+       1},
+      // The state after the number, quoted, with blanks, or split by a line
+      // end; empty; and lacking, at an input's end without a line feed.
+      {__LINE__,
+       {depois},
+       {"--tipo", "ie", "--campo-uf", "2", "--campo", "1", "--json", "--todos", "depois.csv"},
+       "",
+       R"({"arquivo":"depois.csv","linha":1,"motivo":"valido","tipo":"ie_sp","texto":"110.042.490.114"})"
+       "\n"
+       R"({"arquivo":"depois.csv","linha":2,"motivo":"valido","tipo":"ie_mg","texto":"062.307.904/0081"})"
+       "\n"
+       R"({"arquivo":"depois.csv","linha":3,"motivo":"uf_desconhecida","tipo":null,"texto":"110.042.490.114"})"
+       "\n"
+       R"({"arquivo":"depois.csv","linha":5,"motivo":"uf_desconhecida","tipo":null,"texto":"110.042.490.114"})"
+       "\n"
+       R"({"arquivo":"depois.csv","linha":6,"motivo":"uf_desconhecida","tipo":null,"texto":"062.307.904/0081"})"
+       "\n",
+       1},
+      // The summary counts the records of no state too.
+      {__LINE__,
+       {antes},
+       {"--campo-uf", "1", "--campo", "2", "--cabecalho", "--resumo", "antes.csv"},
+       "",
+       "antes.csv:3: segundo_digito: 110.042.490.115\n"
+       "antes.csv:5: uf_desconhecida: 110.042.490.114\n"
+       "antes.csv:6: muitos_digitos: 110.042.490.114\n",
+       1,
+       "registros: 5\nvalido: 2\npoucos_digitos: 0\nmuitos_digitos: 1\ndigitos_iguais: 0\n"
+       "primeiro_digito: 0\nsegundo_digito: 1\nnotacao_cientifica: 0\ninicio_invalido: 0\n"
+       "uf_desconhecida: 1\n"},
+      // A long number's last digit counts, whichever state came before.
+      {__LINE__,
+       {{"longo.csv", "SP,110.042.490.114\nMG,062.307.904/0081" + std::string(250, ' ') + "9\n"}},
+       {"--campo-uf", "1", "--campo", "2", "longo.csv"},
+       "",
+       "longo.csv:2: muitos_digitos: 062.307.904/0081" + std::string(239, ' ') + "...\n",
+       1},
+      {__LINE__,
+       {},
+       {"--tipo", "ie", "--campo-uf", "2"},
+       "1\n",
+       "",
+       64,
+       uso("--campo-uf pede um so --campo, pelo numero: --campo-uf")},
+      {__LINE__,
+       {},
+       {"--campo-uf", "2", "--campo", "1", "--campo", "3"},
+       "1\n",
+       "",
+       64,
+       uso("--campo-uf pede um so --campo, pelo numero: --campo-uf")},
+      {__LINE__,
+       {},
+       {"--campo-uf", "2", "--campo", "ie"},
+       "1\n",
+       "",
+       64,
+       uso("--campo-uf pede um so --campo, pelo numero: --campo-uf")},
+      {__LINE__,
+       {},
+       {"--campo-uf", "2", "--campo", "2"},
+       "1\n",
+       "",
+       64,
+       uso("--campo-uf pede um campo que nao e o do numero: --campo-uf")},
+      {__LINE__,
+       {},
+       {"--campo-uf", "2", "--campo", "1", "--saida", "csv"},
+       "1\n",
+       "",
+       64,
+       uso("--campo-uf nao vai com: --saida csv")},
+      {__LINE__,
+       {},
+       {"--campo-uf", "2", "--perfil"},
+       "1\n",
+       "",
+       64,
+       uso("--campo-uf nao vai com: --perfil")},
+      {__LINE__,
+       {},
+       {"--campo-uf", "2", "--campo", "1", "--uf", "SP"},
+       "1\n",
+       "",
+       64,
+       uso("--campo-uf nao vai com: --uf")},
+      {__LINE__,
+       {},
+       {"--tipo", "cnpj", "--campo-uf", "2", "--campo", "1"},
+       "1\n",
+       "",
+       64,
+       uso("--campo-uf so vai com --tipo ie, nao com: cnpj")},
+      {__LINE__,
+       {},
+       {"--campo-uf", "0"},
+       "1\n",
+       "",
+       64,
+       uso("--campo-uf pede um numero de 1 em diante: 0")},
+  });
+}
