@@ -1,6 +1,7 @@
 #include "leitor.h"
 
 #include <algorithm>
+#include <iterator>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -49,7 +50,7 @@ void abre_leitor(leitor &l, const regras_leitor &regras) {
   l.inicio = 1;
   l.tamanho = 0;
   l.outros = false;
-  for (std::uint64_t &n : l.quantos) n = 0;
+  std::fill(std::begin(l.quantos), std::end(l.quantos), 0);
   l.onde = leitor::estado::inicio;
   l.no_registro = false;
   l.n_uf = 0;
@@ -304,7 +305,7 @@ registro fecha_registro(leitor &l, std::uint64_t linha) {
   l.aberto = false;
   l.tamanho = 0;
   l.outros = false;
-  for (std::uint64_t &n : l.quantos) n = 0;
+  std::fill(std::begin(l.quantos), std::end(l.quantos), 0);
   return r;
 }
 

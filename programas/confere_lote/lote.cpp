@@ -481,6 +481,8 @@ void le_entrada(const opcoes_lote &o, const memoria_lote &memoria, int fd, const
     c.erro = true;
   } else if (s.erro == 0 && !c.uso) {
     if (segue) termina_decodificador(d, leva);
+    // The decoder's last bytes may have ended the reading (trata sets segue).
+    // cppcheck-suppress duplicateCondition
     if (segue) termina(l, trata);
     solta_tudo();
     if (o.forma == forma_saida::perfil && !c.uso) mostra_perfil(o, nome);

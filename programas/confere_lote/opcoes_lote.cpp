@@ -132,9 +132,10 @@ const char *le_coluna(const char *valor, opcoes_lote &o) {
   } else {
     c.nome = coluna;
   }
-  for (const coluna_pedida &d : o.colunas)
-    if (d.campo == c.campo && (c.campo != 0 || mesmo_nome(c.nome, d.nome)))
-      return "--campo repetido";
+  if (std::any_of(o.colunas.begin(), o.colunas.end(), [&](const coluna_pedida &d) {
+        return d.campo == c.campo && (c.campo != 0 || mesmo_nome(c.nome, d.nome));
+      }))
+    return "--campo repetido";
   if (o.colunas.size() == max_colunas) return "--campo: colunas demais";
   o.colunas.push_back(c);
   return nullptr;
