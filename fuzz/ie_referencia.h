@@ -6,6 +6,8 @@
 // alone before them); each state's counts, prefixes and check digits below,
 // weights counted from the right as the statements give them.
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "confere_digitos/diagnostico.h"
@@ -38,7 +40,7 @@ inline char ch(int v) { return static_cast<char>('0' + v); }
 inline int conta(const std::string &s) { return static_cast<int>(s.size()); }
 inline void poe(std::string &s, int k, int v) { s[static_cast<std::size_t>(k)] = ch(v); }
 
-inline bool refaz_ac_df(std::string &s, bool) {
+inline bool refaz_ac_df(std::string &s, bool /*rural*/) {
   if (conta(s) != 13) return false;
   poe(s, 11, onze(soma_direita(s, 11, 9)));
   poe(s, 12, onze(soma_direita(s, 12, 9)));
@@ -52,11 +54,11 @@ inline bool refaz_al_rn(std::string &s, int maior) {
   poe(s, n - 1, r == 10 ? 0 : r);
   return true;
 }
-inline bool refaz_al(std::string &s, bool) { return refaz_al_rn(s, 9); }
+inline bool refaz_al(std::string &s, bool /*rural*/) { return refaz_al_rn(s, 9); }
 // Rio Grande do Norte's also of ten digits.
-inline bool refaz_rn(std::string &s, bool) { return refaz_al_rn(s, 10); }
+inline bool refaz_rn(std::string &s, bool /*rural*/) { return refaz_al_rn(s, 10); }
 
-inline bool refaz_ap(std::string &s, bool) {
+inline bool refaz_ap(std::string &s, bool /*rural*/) {
   if (conta(s) != 9) return false;
   const long base = std::stol(s.substr(0, 8));
   int p = 0;
@@ -71,7 +73,7 @@ inline bool refaz_ap(std::string &s, bool) {
   return true;
 }
 
-inline bool refaz_ba(std::string &s, bool) {
+inline bool refaz_ba(std::string &s, bool /*rural*/) {
   const int n = conta(s);
   if (n != 8 && n != 9) return false;
   const int b = n - 2;
@@ -87,7 +89,7 @@ inline bool refaz_ba(std::string &s, bool) {
   return true;
 }
 
-inline bool refaz_mg(std::string &s, bool) {
+inline bool refaz_mg(std::string &s, bool /*rural*/) {
   if (conta(s) != 13) return false;
   const std::string t = s.substr(0, 3) + "0" + s.substr(3, 8);
   int total = 0;
@@ -100,13 +102,13 @@ inline bool refaz_mg(std::string &s, bool) {
   return true;
 }
 
-inline bool refaz_mt(std::string &s, bool) {
+inline bool refaz_mt(std::string &s, bool /*rural*/) {
   if (conta(s) != 11) return false;
   poe(s, 10, onze(soma_direita(s, 10, 9)));
   return true;
 }
 
-inline bool refaz_pe(std::string &s, bool) {
+inline bool refaz_pe(std::string &s, bool /*rural*/) {
   if (conta(s) == 9) {
     poe(s, 7, onze(soma_direita(s, 7, 9)));
     poe(s, 8, onze(soma_direita(s, 8, 9)));
@@ -123,20 +125,20 @@ inline bool refaz_pe(std::string &s, bool) {
   return true;
 }
 
-inline bool refaz_pr(std::string &s, bool) {
+inline bool refaz_pr(std::string &s, bool /*rural*/) {
   if (conta(s) != 10) return false;
   poe(s, 8, onze(soma_direita(s, 8, 7)));
   poe(s, 9, onze(soma_direita(s, 9, 7)));
   return true;
 }
 
-inline bool refaz_rj(std::string &s, bool) {
+inline bool refaz_rj(std::string &s, bool /*rural*/) {
   if (conta(s) != 8) return false;
   poe(s, 7, onze(soma_direita(s, 7, 7)));
   return true;
 }
 
-inline bool refaz_ro(std::string &s, bool) {
+inline bool refaz_ro(std::string &s, bool /*rural*/) {
   const int n = conta(s);
   int total = 0;
   if (n == 9)
@@ -151,7 +153,7 @@ inline bool refaz_ro(std::string &s, bool) {
   return true;
 }
 
-inline bool refaz_rr(std::string &s, bool) {
+inline bool refaz_rr(std::string &s, bool /*rural*/) {
   if (conta(s) != 9) return false;
   int total = 0;
   for (int k = 0; k < 8; ++k) total += dig(s, k) * (k + 1);
@@ -159,7 +161,7 @@ inline bool refaz_rr(std::string &s, bool) {
   return true;
 }
 
-inline bool refaz_rs(std::string &s, bool) {
+inline bool refaz_rs(std::string &s, bool /*rural*/) {
   if (conta(s) != 10) return false;
   poe(s, 9, onze(soma_direita(s, 9, 9)));
   return true;
@@ -175,7 +177,7 @@ inline bool refaz_sp(std::string &s, bool rural) {
   return true;
 }
 
-inline bool refaz_to(std::string &s, bool) {
+inline bool refaz_to(std::string &s, bool /*rural*/) {
   if (conta(s) == 9) {
     poe(s, 8, onze(soma_direita(s, 8, 9)));
     return true;
@@ -187,7 +189,7 @@ inline bool refaz_to(std::string &s, bool) {
 }
 
 // AM, CE, ES, GO, MA, MS, PA, PB, PI, SC, SE: weights 9 to 2.
-inline bool refaz_nove(std::string &s, bool) {
+inline bool refaz_nove(std::string &s, bool /*rural*/) {
   if (conta(s) != 9) return false;
   poe(s, 8, onze(soma_direita(s, 8, 9)));
   return true;
@@ -204,9 +206,9 @@ inline std::string refeito(const std::string &uf, std::string s, bool rural) {
                  {"AP", refaz_ap},    {"BA", refaz_ba},    {"MG", refaz_mg}, {"MT", refaz_mt},
                  {"PE", refaz_pe},    {"PR", refaz_pr},    {"RJ", refaz_rj}, {"RO", refaz_ro},
                  {"RR", refaz_rr},    {"RS", refaz_rs},    {"SP", refaz_sp}, {"TO", refaz_to}};
-  Refaz refaz = refaz_nove;
-  for (const auto &e : estados)
-    if (uf == e.uf) refaz = e.refaz;
+  const auto *const e = std::find_if(std::begin(estados), std::end(estados),
+                                     [&uf](const auto &estado) { return uf == estado.uf; });
+  const Refaz refaz = e == std::end(estados) ? refaz_nove : e->refaz;
   return refaz(s, rural) ? s : "";
 }
 
