@@ -26,7 +26,7 @@ bool letra(int valor) { return valor > 9; }
 // Whether a letter stands among the first n but where the CNPJ's may.
 bool letra_fora(const int *chave, int n) {
   for (int k = 0; k < n; ++k)
-    if (letra(chave[k]) && (k < primeira_letra || k >= depois_das_letras)) return true;
+    if ((k < primeira_letra || k >= depois_das_letras) && letra(chave[k])) return true;
   return false;
 }
 

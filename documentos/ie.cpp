@@ -8,6 +8,8 @@
 #include "ie.h"
 
 #include <cstdint>
+#include <iterator>
+#include <numeric>
 
 #include "comum.h"
 #include "documentos_interno.h"
@@ -405,14 +407,20 @@ std::uint64_t quantos_do_molde(const char *molde) {
   return n;
 }
 
+// How many numbers a format gives, none when the state issues it no more.
+std::uint64_t quantos_do_formato(const Formato &f) {
+  if (!f.emitido) return 0;
+  return std::accumulate(
+      std::begin(f.moldes), std::end(f.moldes), std::uint64_t{0},
+      [](std::uint64_t n, const char *m) { return m == nullptr ? n : n + quantos_do_molde(m); });
+}
+
 // The patterns the state issues, in order, as one range: the `x`-th number
 // of them is drawn into `d`; its format goes to `f`.
 std::uint64_t quantos_emitidos(const Regra &r) {
-  std::uint64_t n = 0;
-  for (int k = 0; k < r.formatos; ++k)
-    for (const char *m : r.formato[k].moldes)
-      if (r.formato[k].emitido && m != nullptr) n += quantos_do_molde(m);
-  return n;
+  return std::accumulate(
+      r.formato, r.formato + r.formatos, std::uint64_t{0},
+      [](std::uint64_t n, const Formato &f) { return n + quantos_do_formato(f); });
 }
 
 const Formato &desenha_emitido(const Regra &r, std::uint64_t x, int *d) {

@@ -132,7 +132,7 @@ constexpr int comprimento(const char *forma) {
 constexpr bool coerente(const ficha_documento &f) {
   return cerquilhas(f.forma) == f.tamanho && comprimento(f.forma) < CONFERE_SAIDA_DOCUMENTO &&
          f.tamanho <= CONFERE_TAMANHO_MAXIMO && f.tamanho_base < f.tamanho &&
-         f.largura >= f.tamanho && f.minimo < f.tamanho;
+         f.largura >= f.tamanho && f.largura < CONFERE_SAIDA_DOCUMENTO && f.minimo < f.tamanho;
 }
 constexpr bool todas_coerentes() {
   // std::all_of is constexpr from C++20 only.

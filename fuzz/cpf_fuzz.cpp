@@ -135,12 +135,19 @@ void confere_auxiliares(const char *texto, int veredito) {
   confirma(diagnostico == esperado);
 }
 
+// The seed that the first four bytes make, big-endian: below 2^32, so the
+// same on every platform, whatever an unsigned long holds there.
+unsigned long semente_de(const std::uint8_t *dados, std::size_t tamanho) {
+  unsigned long semente = 0;
+  for (std::size_t i = 0; i < tamanho && i < 4; ++i) semente = semente << 8 | dados[i];
+  return semente;
+}
+
 // A number generated from a seed and a region that the bytes make: valid,
 // of the region asked, and the same when generated again; no number for a
 // region out of range.
 void confere_gerado(const std::uint8_t *dados, std::size_t tamanho) {
-  unsigned long semente = 0;
-  for (std::size_t i = 0; i < tamanho && i < 4; ++i) semente = semente << 8 | dados[i];
+  const unsigned long semente = semente_de(dados, tamanho);
   const int regiao = tamanho > 4 ? static_cast<int>(static_cast<std::int8_t>(dados[4])) : 0;
   Saida<12> numero;
   const int gerou = gera_cpf(semente, regiao, numero.bytes);
@@ -188,8 +195,7 @@ void confere_cnpjs(const char *texto, const std::uint8_t *dados, std::size_t tam
                     : diagnostico == CONFERE_VALIDO ? CONFERE_CNPJ
                                                     : 0));
 
-  unsigned long semente = 0;
-  for (std::size_t i = 0; i < tamanho && i < 4; ++i) semente = semente << 8 | dados[i];
+  const unsigned long semente = semente_de(dados, tamanho);
   const int alfanumerico = tamanho > 4 ? dados[4] & 1 : 0;
   Saida<15> gerado;
   confirma(gera_cnpj(semente, alfanumerico, gerado.bytes) == 1 && gerado.inteira());
@@ -198,14 +204,53 @@ void confere_cnpjs(const char *texto, const std::uint8_t *dados, std::size_t tam
   confirma((raiz.find_first_not_of("0123456789") != std::string::npos) == (alfanumerico == 1));
 }
 
+// The text's own digits as a base of the kind `t`: with its check digits
+// (after it, or the processo's after its seventh), valid unless all the
+// same; none written when the text is no base.
+void confere_calculados(int t, const char *texto) {
+  Saida<CONFERE_SAIDA_DOCUMENTO> dv;
+  if (calcula_digitos_documento(t, texto, dv.bytes) != 1) {
+    confirma(dv.bytes[0] == '\0');
+    return;
+  }
+  confirma(dv.inteira());
+  const std::string base =
+      t == CONFERE_CHAVE_ACESSO ? caracteres_de(texto) : referencia::digitos_de(texto);
+  const std::string numero =
+      t == CONFERE_PROCESSO ? base.substr(0, 7) + dv.bytes + base.substr(7) : base + dv.bytes;
+  const int julgado = referencia::diagnostico(t, numero);
+  confirma(julgado == CONFERE_VALIDO || julgado == CONFERE_DIGITOS_IGUAIS);
+}
+
+// The kind `t` on the text, whose diagnosis is the reference's: written bare
+// and in its form exactly when its count is right, and judged the same so;
+// its base's digits making it valid; a number generated from the seed valid
+// by the reference.
+void confere_tipo(int t, const char *texto, int diagnostico, unsigned long semente) {
+  confirma(confere_documento(t, texto) == (diagnostico == CONFERE_VALIDO ? 1 : 0));
+  Saida<CONFERE_SAIDA_DOCUMENTO> compacto;
+  Saida<CONFERE_SAIDA_DOCUMENTO> formatado;
+  const int compactou = compacta_documento(t, texto, compacto.bytes);
+  confirma(formata_documento(t, texto, formatado.bytes) == compactou);
+  confirma(compacto.inteira() && formatado.inteira());
+  const bool contado =
+      diagnostico != CONFERE_POUCOS_DIGITOS && diagnostico != CONFERE_MUITOS_DIGITOS;
+  confirma(compactou == (contado ? 1 : 0));
+  if (compactou == 1) {
+    confirma(referencia::diagnostico(t, compacto.bytes) == diagnostico);
+    confirma(referencia::diagnostico(t, formatado.bytes) == diagnostico);
+  }
+  Saida<CONFERE_SAIDA_DOCUMENTO> gerado;
+  confirma(gera_documento(t, semente, gerado.bytes) == 1 && gerado.inteira());
+  confirma(referencia::diagnostico(t, gerado.bytes) == CONFERE_VALIDO);
+  confere_calculados(t, texto);
+}
+
 // Every other kind on the text, through documento.h: its diagnosis the
-// reference's; written bare and in its form exactly when its count is
-// right, and judged the same so; its base's digits making it valid; a
-// number generated from the bytes' seed valid by the reference; and
-// tipos_validos listing exactly the kinds it is valid as.
+// reference's, and the rest as confere_tipo says; and tipos_validos listing
+// exactly the kinds it is valid as.
 void confere_tipos(const char *texto, const std::uint8_t *dados, std::size_t tamanho) {
-  unsigned long semente = 0;
-  for (std::size_t i = 0; i < tamanho && i < 4; ++i) semente = semente << 8 | dados[i];
+  const unsigned long semente = semente_de(dados, tamanho);
   int validos[CONFERE_SAIDA_DOCUMENTO];
   int quantos = 0;
   for (int t = 1; nome_do_documento(t) != nullptr; ++t) {
@@ -214,36 +259,7 @@ void confere_tipos(const char *texto, const std::uint8_t *dados, std::size_t tam
     const int esperado = referencia::diagnostico(t, texto);
     if (esperado < 0) continue;
     confirma(diagnostico == esperado);
-    confirma(confere_documento(t, texto) == (diagnostico == CONFERE_VALIDO ? 1 : 0));
-    Saida<CONFERE_SAIDA_DOCUMENTO> compacto;
-    Saida<CONFERE_SAIDA_DOCUMENTO> formatado;
-    const int compactou = compacta_documento(t, texto, compacto.bytes);
-    confirma(formata_documento(t, texto, formatado.bytes) == compactou);
-    confirma(compacto.inteira() && formatado.inteira());
-    const bool contado =
-        diagnostico != CONFERE_POUCOS_DIGITOS && diagnostico != CONFERE_MUITOS_DIGITOS;
-    confirma(compactou == (contado ? 1 : 0));
-    if (compactou == 1) {
-      confirma(referencia::diagnostico(t, compacto.bytes) == diagnostico);
-      confirma(referencia::diagnostico(t, formatado.bytes) == diagnostico);
-    }
-    Saida<CONFERE_SAIDA_DOCUMENTO> gerado;
-    confirma(gera_documento(t, semente, gerado.bytes) == 1 && gerado.inteira());
-    confirma(referencia::diagnostico(t, gerado.bytes) == CONFERE_VALIDO);
-    // The text's own digits as a base: with its check digits (after it,
-    // or the processo's after its seventh), valid unless all the same.
-    Saida<CONFERE_SAIDA_DOCUMENTO> dv;
-    if (calcula_digitos_documento(t, texto, dv.bytes) == 1) {
-      confirma(dv.inteira());
-      const std::string base =
-          t == CONFERE_CHAVE_ACESSO ? caracteres_de(texto) : referencia::digitos_de(texto);
-      const std::string numero =
-          t == CONFERE_PROCESSO ? base.substr(0, 7) + dv.bytes + base.substr(7) : base + dv.bytes;
-      const int julgado = referencia::diagnostico(t, numero);
-      confirma(julgado == CONFERE_VALIDO || julgado == CONFERE_DIGITOS_IGUAIS);
-    } else {
-      confirma(dv.bytes[0] == '\0');
-    }
+    confere_tipo(t, texto, diagnostico, semente);
   }
   int tipos[CONFERE_SAIDA_DOCUMENTO];
   confirma(tipos_validos(texto, tipos, CONFERE_SAIDA_DOCUMENTO) == quantos);
@@ -257,8 +273,7 @@ void confere_ies(const char *texto, const std::uint8_t *dados, std::size_t taman
   static const char *const ufs[] = {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO",
                                     "MA", "MG", "MS", "MT", "PA", "PB", "PE", "PI", "PR",
                                     "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"};
-  unsigned long semente = 0;
-  for (std::size_t i = 0; i < tamanho && i < 4; ++i) semente = semente << 8 | dados[i];
+  const unsigned long semente = semente_de(dados, tamanho);
   for (const char *uf : ufs) {
     const int diagnostico = diagnostica_ie(uf, texto);
     confirma(diagnostico == ie_ref::diagnostico(uf, texto));

@@ -6,6 +6,7 @@
 // its characters the digits (and for the access key the ASCII letters,
 // lowercase as uppercase, each worth its code less 48).
 
+#include <numeric>
 #include <string>
 
 #include "cnpj_referencia.h"
@@ -131,8 +132,8 @@ inline int processo(const std::string &texto) {
   if (c >= 0) return c;
   // NNNNNNN AAAA J TR OOOO 00, the remainder modulo 97 in pieces.
   const std::string n = d.substr(0, 7) + d.substr(9) + "00";
-  int resto = 0;
-  for (const char ch : n) resto = (resto * 10 + (ch - '0')) % 97;
+  const int resto = std::accumulate(n.begin(), n.end(), 0,
+                                    [](int r, char ch) { return (r * 10 + (ch - '0')) % 97; });
   const int dd = 98 - resto;
   if (v(d, 7) != dd / 10) return CONFERE_PRIMEIRO_DIGITO;
   return v(d, 8) == dd % 10 ? CONFERE_VALIDO : CONFERE_SEGUNDO_DIGITO;
@@ -145,7 +146,7 @@ inline int chave_acesso(const std::string &texto) {
   if (iguais(c)) return CONFERE_DIGITOS_IGUAIS;
   if (c[43] > '9') return CONFERE_LETRA_NO_VERIFICADOR;
   for (std::size_t k = 0; k < 43; ++k)
-    if (c[k] > '9' && (k < 6 || k > 17)) return CONFERE_LETRA_FORA_DO_LUGAR;
+    if ((k < 6 || k > 17) && c[k] > '9') return CONFERE_LETRA_FORA_DO_LUGAR;
   int soma = 0;
   int peso = 2;
   for (int k = 42; k >= 0; --k) {

@@ -6,6 +6,8 @@
 // alone before them); each state's counts, prefixes and check digits below,
 // weights counted from the right as the statements give them.
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "confere_digitos/diagnostico.h"
@@ -32,119 +34,182 @@ inline int onze(int total) {
 inline int dig(const std::string &s, int k) { return s[static_cast<std::size_t>(k)] - '0'; }
 inline char ch(int v) { return static_cast<char>('0' + v); }
 
-// The number with its check digits as the rule writes them, from the digits
-// `s` (their check places as typed); the empty string for a count the state
-// has no format of.
-inline std::string refeito(const std::string &uf, std::string s, bool rural) {
-  const int n = static_cast<int>(s.size());
-  auto poe = [&](int k, int v) { s[static_cast<std::size_t>(k)] = ch(v); };
-  if (uf == "AC" || uf == "DF") {
-    if (n != 13) return "";
-    poe(11, onze(soma_direita(s, 11, 9)));
-    poe(12, onze(soma_direita(s, 12, 9)));
-  } else if (uf == "AL" || uf == "RN") {
-    if (n != 9 && !(uf == "RN" && n == 10)) return "";
-    const int r = soma_direita(s, n - 1, 10) * 10 % 11;
-    poe(n - 1, r == 10 ? 0 : r);
-  } else if (uf == "AP") {
-    if (n != 9) return "";
-    const long base = std::stol(s.substr(0, 8));
-    int p = 0, d = 0;
-    if (base >= 3000001 && base <= 3017000) p = 5;
-    if (base >= 3017001 && base <= 3019022) p = 9, d = 1;
-    if (base < 3000001) p = 5;
-    int r = 11 - (p + soma_direita(s, 8, 9)) % 11;
-    if (r == 10) r = 0;
-    if (r == 11) r = d;
-    poe(8, r);
-  } else if (uf == "BA") {
-    if (n != 8 && n != 9) return "";
-    const int b = n - 2;
-    const int seletor = dig(s, n == 8 ? 0 : 1);
-    const bool m11 = seletor == 6 || seletor == 7 || seletor == 9;
-    auto regra = [&](int total) {
-      return m11 ? onze(total) : (total % 10 == 0 ? 0 : 10 - total % 10);
-    };
-    poe(n - 1, regra(soma_direita(s, b, 99)));
-    std::string com_ultimo =
-        s.substr(0, static_cast<std::size_t>(b)) + s[static_cast<std::size_t>(n - 1)];
-    poe(n - 2, regra(soma_direita(com_ultimo, b + 1, 99)));
-  } else if (uf == "MG") {
-    if (n != 13) return "";
-    const std::string t = s.substr(0, 3) + "0" + s.substr(3, 8);
-    int total = 0;
-    for (int k = 0; k < 12; ++k) {
-      const int p = dig(t, k) * (k % 2 == 0 ? 1 : 2);
-      total += p >= 10 ? p - 9 : p;
-    }
-    poe(11, (10 - total % 10) % 10);
-    poe(12, onze(soma_direita(s, 12, 11)));
-  } else if (uf == "MT") {
-    if (n != 11) return "";
-    poe(10, onze(soma_direita(s, 10, 9)));
-  } else if (uf == "PE") {
-    if (n == 9) {
-      poe(7, onze(soma_direita(s, 7, 9)));
-      poe(8, onze(soma_direita(s, 8, 9)));
-    } else if (n == 14) {
-      // From the right 2 to 9, then 1 to 5.
-      const int pesos[13] = {5, 4, 3, 2, 1, 9, 8, 7, 6, 5, 4, 3, 2};
-      int total = 0;
-      for (int k = 0; k < 13; ++k) total += dig(s, k) * pesos[k];
-      int r = 11 - total % 11;
-      if (r > 9) r -= 10;
-      poe(13, r);
-    } else {
-      return "";
-    }
-  } else if (uf == "PR") {
-    if (n != 10) return "";
-    poe(8, onze(soma_direita(s, 8, 7)));
-    poe(9, onze(soma_direita(s, 9, 7)));
-  } else if (uf == "RJ") {
-    if (n != 8) return "";
-    poe(7, onze(soma_direita(s, 7, 7)));
-  } else if (uf == "RO") {
-    int total;
-    if (n == 9)
-      total = soma_direita(s.substr(3), 5, 9);
-    else if (n == 14)
-      total = soma_direita(s, 13, 9);
-    else
-      return "";
-    int r = 11 - total % 11;
-    if (r > 9) r -= 10;
-    poe(n - 1, r);
-  } else if (uf == "RR") {
-    if (n != 9) return "";
-    int total = 0;
-    for (int k = 0; k < 8; ++k) total += dig(s, k) * (k + 1);
-    poe(8, total % 9);
-  } else if (uf == "RS") {
-    if (n != 10) return "";
-    poe(9, onze(soma_direita(s, 9, 9)));
-  } else if (uf == "SP") {
-    if (n != 12) return "";
-    const int p1[8] = {1, 3, 4, 5, 6, 7, 8, 10};
-    int total = 0;
-    for (int k = 0; k < 8; ++k) total += dig(s, k) * p1[k];
-    poe(8, total % 11 % 10);
-    if (!rural) poe(11, soma_direita(s, 11, 10) % 11 % 10);
-  } else if (uf == "TO") {
-    if (n == 9) {
-      poe(8, onze(soma_direita(s, 8, 9)));
-    } else if (n == 11) {
-      const std::string sem = s.substr(0, 2) + s.substr(4, 6);
-      poe(10, onze(soma_direita(sem, 8, 9)));
-    } else {
-      return "";
-    }
-  } else {
-    // AM, CE, ES, GO, MA, MS, PA, PB, PI, SC, SE: weights 9 to 2.
-    if (n != 9) return "";
-    poe(8, onze(soma_direita(s, 8, 9)));
+// Each state's check digits written into the digits `s` (their check places
+// as typed); false for a count the state has no format of. `n` is their
+// count; `rural`, Sao Paulo's P before them.
+inline int conta(const std::string &s) { return static_cast<int>(s.size()); }
+inline void poe(std::string &s, int k, int v) { s[static_cast<std::size_t>(k)] = ch(v); }
+
+inline bool refaz_ac_df(std::string &s, bool /*rural*/) {
+  if (conta(s) != 13) return false;
+  poe(s, 11, onze(soma_direita(s, 11, 9)));
+  poe(s, 12, onze(soma_direita(s, 12, 9)));
+  return true;
+}
+
+inline bool refaz_al_rn(std::string &s, int maior) {
+  const int n = conta(s);
+  if (n != 9 && n != maior) return false;
+  const int r = soma_direita(s, n - 1, 10) * 10 % 11;
+  poe(s, n - 1, r == 10 ? 0 : r);
+  return true;
+}
+inline bool refaz_al(std::string &s, bool /*rural*/) { return refaz_al_rn(s, 9); }
+// Rio Grande do Norte's also of ten digits.
+inline bool refaz_rn(std::string &s, bool /*rural*/) { return refaz_al_rn(s, 10); }
+
+inline bool refaz_ap(std::string &s, bool /*rural*/) {
+  if (conta(s) != 9) return false;
+  const long base = std::stol(s.substr(0, 8));
+  int p = 0;
+  int d = 0;
+  if (base >= 3000001 && base <= 3017000) p = 5;
+  if (base >= 3017001 && base <= 3019022) p = 9, d = 1;
+  if (base < 3000001) p = 5;
+  int r = 11 - (p + soma_direita(s, 8, 9)) % 11;
+  if (r == 10) r = 0;
+  if (r == 11) r = d;
+  poe(s, 8, r);
+  return true;
+}
+
+inline bool refaz_ba(std::string &s, bool /*rural*/) {
+  const int n = conta(s);
+  if (n != 8 && n != 9) return false;
+  const int b = n - 2;
+  const int seletor = dig(s, n == 8 ? 0 : 1);
+  const bool m11 = seletor == 6 || seletor == 7 || seletor == 9;
+  auto regra = [&](int total) {
+    return m11 ? onze(total) : (total % 10 == 0 ? 0 : 10 - total % 10);
+  };
+  poe(s, n - 1, regra(soma_direita(s, b, 99)));
+  const std::string com_ultimo =
+      s.substr(0, static_cast<std::size_t>(b)) + s[static_cast<std::size_t>(n - 1)];
+  poe(s, n - 2, regra(soma_direita(com_ultimo, b + 1, 99)));
+  return true;
+}
+
+inline bool refaz_mg(std::string &s, bool /*rural*/) {
+  if (conta(s) != 13) return false;
+  const std::string t = s.substr(0, 3) + "0" + s.substr(3, 8);
+  int total = 0;
+  for (int k = 0; k < 12; ++k) {
+    const int p = dig(t, k) * (k % 2 == 0 ? 1 : 2);
+    total += p >= 10 ? p - 9 : p;
   }
-  return s;
+  poe(s, 11, (10 - total % 10) % 10);
+  poe(s, 12, onze(soma_direita(s, 12, 11)));
+  return true;
+}
+
+inline bool refaz_mt(std::string &s, bool /*rural*/) {
+  if (conta(s) != 11) return false;
+  poe(s, 10, onze(soma_direita(s, 10, 9)));
+  return true;
+}
+
+inline bool refaz_pe(std::string &s, bool /*rural*/) {
+  if (conta(s) == 9) {
+    poe(s, 7, onze(soma_direita(s, 7, 9)));
+    poe(s, 8, onze(soma_direita(s, 8, 9)));
+    return true;
+  }
+  if (conta(s) != 14) return false;
+  // From the right 2 to 9, then 1 to 5.
+  const int pesos[13] = {5, 4, 3, 2, 1, 9, 8, 7, 6, 5, 4, 3, 2};
+  int total = 0;
+  for (int k = 0; k < 13; ++k) total += dig(s, k) * pesos[k];
+  int r = 11 - total % 11;
+  if (r > 9) r -= 10;
+  poe(s, 13, r);
+  return true;
+}
+
+inline bool refaz_pr(std::string &s, bool /*rural*/) {
+  if (conta(s) != 10) return false;
+  poe(s, 8, onze(soma_direita(s, 8, 7)));
+  poe(s, 9, onze(soma_direita(s, 9, 7)));
+  return true;
+}
+
+inline bool refaz_rj(std::string &s, bool /*rural*/) {
+  if (conta(s) != 8) return false;
+  poe(s, 7, onze(soma_direita(s, 7, 7)));
+  return true;
+}
+
+inline bool refaz_ro(std::string &s, bool /*rural*/) {
+  const int n = conta(s);
+  int total = 0;
+  if (n == 9)
+    total = soma_direita(s.substr(3), 5, 9);
+  else if (n == 14)
+    total = soma_direita(s, 13, 9);
+  else
+    return false;
+  int r = 11 - total % 11;
+  if (r > 9) r -= 10;
+  poe(s, n - 1, r);
+  return true;
+}
+
+inline bool refaz_rr(std::string &s, bool /*rural*/) {
+  if (conta(s) != 9) return false;
+  int total = 0;
+  for (int k = 0; k < 8; ++k) total += dig(s, k) * (k + 1);
+  poe(s, 8, total % 9);
+  return true;
+}
+
+inline bool refaz_rs(std::string &s, bool /*rural*/) {
+  if (conta(s) != 10) return false;
+  poe(s, 9, onze(soma_direita(s, 9, 9)));
+  return true;
+}
+
+inline bool refaz_sp(std::string &s, bool rural) {
+  if (conta(s) != 12) return false;
+  const int p1[8] = {1, 3, 4, 5, 6, 7, 8, 10};
+  int total = 0;
+  for (int k = 0; k < 8; ++k) total += dig(s, k) * p1[k];
+  poe(s, 8, total % 11 % 10);
+  if (!rural) poe(s, 11, soma_direita(s, 11, 10) % 11 % 10);
+  return true;
+}
+
+inline bool refaz_to(std::string &s, bool /*rural*/) {
+  if (conta(s) == 9) {
+    poe(s, 8, onze(soma_direita(s, 8, 9)));
+    return true;
+  }
+  if (conta(s) != 11) return false;
+  const std::string sem = s.substr(0, 2) + s.substr(4, 6);
+  poe(s, 10, onze(soma_direita(sem, 8, 9)));
+  return true;
+}
+
+// AM, CE, ES, GO, MA, MS, PA, PB, PI, SC, SE: weights 9 to 2.
+inline bool refaz_nove(std::string &s, bool /*rural*/) {
+  if (conta(s) != 9) return false;
+  poe(s, 8, onze(soma_direita(s, 8, 9)));
+  return true;
+}
+
+// The number with its check digits as the rule writes them, from the digits
+// `s`; the empty string for a count the state has no format of.
+inline std::string refeito(const std::string &uf, std::string s, bool rural) {
+  using Refaz = bool (*)(std::string &, bool);
+  static const struct {
+    const char *uf;
+    Refaz refaz;
+  } estados[] = {{"AC", refaz_ac_df}, {"DF", refaz_ac_df}, {"AL", refaz_al}, {"RN", refaz_rn},
+                 {"AP", refaz_ap},    {"BA", refaz_ba},    {"MG", refaz_mg}, {"MT", refaz_mt},
+                 {"PE", refaz_pe},    {"PR", refaz_pr},    {"RJ", refaz_rj}, {"RO", refaz_ro},
+                 {"RR", refaz_rr},    {"RS", refaz_rs},    {"SP", refaz_sp}, {"TO", refaz_to}};
+  const auto *const e = std::find_if(std::begin(estados), std::end(estados),
+                                     [&uf](const auto &estado) { return uf == estado.uf; });
+  const Refaz refaz = e == std::end(estados) ? refaz_nove : e->refaz;
+  return refaz(s, rural) ? s : "";
 }
 
 // Whether the digits' prefix or range is the state's.
@@ -178,32 +243,39 @@ inline int mais_longo(const std::string &uf) {
   return 9;
 }
 
+// Sao Paulo's rural producer: a P standing alone before the digits.
+inline bool p_rural(const std::string &texto, std::size_t k, bool antes_dos_digitos) {
+  const char c = texto[k];
+  return antes_dos_digitos && (c == 'P' || c == 'p') && (k == 0 || !eh_letra(texto[k - 1])) &&
+         (k + 1 == texto.size() || !eh_letra(texto[k + 1]));
+}
+
+// The place of the first check digit of the states that have two.
+inline int primeiro_digito(const std::string &uf, int n) {
+  if (uf == "AC" || uf == "DF" || uf == "MG") return 11;
+  if (uf == "BA") return n - 2;
+  if (uf == "PE" && n == 9) return 7;
+  if (uf == "PR" || uf == "SP") return 8;
+  return n - 1;
+}
+
 inline int diagnostico(const std::string &uf, const std::string &texto) {
   std::string s;
   bool rural = false;
   for (std::size_t k = 0; k < texto.size(); ++k) {
     const char c = texto[k];
     if (c >= '0' && c <= '9') s += c;
-    if (uf == "SP" && s.empty() && (c == 'P' || c == 'p') && (k == 0 || !eh_letra(texto[k - 1])) &&
-        (k + 1 == texto.size() || !eh_letra(texto[k + 1])))
-      rural = true;
+    if (uf == "SP" && p_rural(texto, k, s.empty())) rural = true;
   }
   const std::string certo = refeito(uf, s, rural);
   if (certo.empty())
-    return static_cast<int>(s.size()) > mais_longo(uf) ? CONFERE_MUITOS_DIGITOS
-                                                       : CONFERE_POUCOS_DIGITOS;
+    return conta(s) > mais_longo(uf) ? CONFERE_MUITOS_DIGITOS : CONFERE_POUCOS_DIGITOS;
   if (s.find_first_not_of(s[0]) == std::string::npos) return CONFERE_DIGITOS_IGUAIS;
   if (!prefixo(uf, s)) return CONFERE_INICIO_INVALIDO;
-  // The place of the first check digit of the states that have two.
-  const int n = static_cast<int>(s.size());
-  int primeiro = n - 1;
-  if (uf == "AC" || uf == "DF" || uf == "MG") primeiro = 11;
-  if (uf == "BA") primeiro = n - 2;
-  if (uf == "PE" && n == 9) primeiro = 7;
-  if (uf == "PR" || uf == "SP") primeiro = 8;
+  const int n = conta(s);
   for (int k = 0; k < n; ++k)
     if (certo[static_cast<std::size_t>(k)] != s[static_cast<std::size_t>(k)])
-      return k == primeiro ? CONFERE_PRIMEIRO_DIGITO : CONFERE_SEGUNDO_DIGITO;
+      return k == primeiro_digito(uf, n) ? CONFERE_PRIMEIRO_DIGITO : CONFERE_SEGUNDO_DIGITO;
   return CONFERE_VALIDO;
 }
 

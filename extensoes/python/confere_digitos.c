@@ -43,12 +43,14 @@ struct funcao {
 
 /* A value read as a text: `texto`, or NULL for a missing value or for a
    float that has lost digits (`cientifico`). `numero` holds an int's
-   digits; `copia`, what the heap holds for the value and libera frees. */
+   digits; `reposto`, a text's with its zeros put back; `copia`, what the
+   heap holds for the value and libera frees. */
 struct lido {
   const char *texto;
   int cientifico;
   char *copia;
   char numero[TAMANHO_INTEIRO];
+  char reposto[CONFERE_SAIDA_DOCUMENTO];
 };
 
 static void libera(struct lido *l) { PyMem_Free(l->copia); }
@@ -255,7 +257,7 @@ static int confere_lido(const struct ficha_documento *d, const struct lido *l) {
 static PyObject *diagnostico_lido(const struct ficha_documento *d, const struct lido *l) {
   if (l->texto != NULL) return palavra(d->diagnostica(l->texto));
   if (l->cientifico) return palavra(CONFERE_NOTACAO_CIENTIFICA);
-  Py_RETURN_NONE;
+  return Py_NewRef(Py_None);
 }
 
 /* ---- One value ---- */
@@ -792,18 +794,17 @@ static int uf_da_posicao(const struct funcao *f, const struct pedido *p, Py_ssiz
 static PyObject *resposta_forcada(const struct pedido *p) {
   if (p->resposta == CONFERE) Py_RETURN_FALSE;
   if (p->resposta == DIAGNOSTICA) return Py_NewRef(nao_numero);
-  Py_RETURN_NONE;
+  return Py_NewRef(Py_None);
 }
 
 /* Under zeros=True, a text read as a number that lost its zeros: them put
-   back into `reposto`, or marked as scientific notation. An int or a float
+   back into l->reposto, or marked as scientific notation. An int or a float
    has had its zeros put back already. */
-static void repoe_zeros_do_texto(const struct funcao *f, PyObject *x, struct lido *l,
-                                 char reposto[CONFERE_SAIDA_DOCUMENTO]) {
+static void repoe_zeros_do_texto(const struct funcao *f, PyObject *x, struct lido *l) {
   if (l->texto == NULL || !(PyUnicode_Check(x) || PyBytes_Check(x))) return;
-  switch (repoe_zeros(f->tipo, l->texto, reposto)) {
+  switch (repoe_zeros(f->tipo, l->texto, l->reposto)) {
     case CONFERE_ZEROS_REPOSTOS:
-      l->texto = reposto;
+      l->texto = l->reposto;
       break;
     case CONFERE_ZEROS_CIENTIFICO:
       l->texto = NULL;
@@ -818,7 +819,6 @@ static void repoe_zeros_do_texto(const struct funcao *f, PyObject *x, struct lid
 static PyObject *resposta(const struct funcao *f, const struct pedido *p, Py_ssize_t posicao,
                           PyObject *x) {
   const struct ficha_documento *d;
-  char reposto[CONFERE_SAIDA_DOCUMENTO];
   char saida[CONFERE_SAIDA_DOCUMENTO];
   struct funcao da_uf;
   int uf_falta = p->uf_falta;
@@ -837,7 +837,7 @@ static PyObject *resposta(const struct funcao *f, const struct pedido *p, Py_ssi
     PyErr_Clear();
     return resposta_forcada(p);
   }
-  if (p->zeros) repoe_zeros_do_texto(f, x, &l, reposto);
+  if (p->zeros) repoe_zeros_do_texto(f, x, &l);
   if (p->ie && (uf_falta || d == NULL)) {
     /* No state: a missing one as a missing value; one of no abbreviation
        not valid, uf_desconhecida, as the library answers, but for a
@@ -956,8 +956,6 @@ static PyObject *coluna_em_array(const struct funcao *f, const struct pedido *p,
 static PyObject *coluna_em_lista(const struct funcao *f, const struct pedido *p, PyObject *valores,
                                  int objetos, Py_buffer *vista) {
   struct destino d = {NULL, 0, NULL, {0}};
-  PyObject *copia;
-  PyObject *it;
   int erro;
   if (objetos) {
     d.previsto = vista->shape[0];
@@ -965,7 +963,8 @@ static PyObject *coluna_em_lista(const struct funcao *f, const struct pedido *p,
     erro = d.lista == NULL ? -1 : coluna_de_objetos(f, p, &d, vista);
     PyBuffer_Release(vista);
   } else {
-    copia = como_lista(valores);
+    PyObject *copia = como_lista(valores);
+    PyObject *it;
     if (copia == NULL) return NULL;
     it = PyObject_GetIter(copia);
     d.previsto = it == NULL ? -1 : PyObject_LengthHint(copia, 0);

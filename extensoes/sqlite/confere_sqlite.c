@@ -66,7 +66,7 @@ static int largura_de(int tipo, int base, int digitos) {
    of `numero`: where they start. */
 static const char *escreve_inteiro(sqlite3_int64 n, int tipo, int base,
                                    char numero[TAMANHO_INTEIRO]) {
-  char *p = numero + TAMANHO_INTEIRO - 1;
+  char *p = &numero[TAMANHO_INTEIRO - 1];
   int digitos = 0;
   int largura;
   *p = '\0';
@@ -75,7 +75,11 @@ static const char *escreve_inteiro(sqlite3_int64 n, int tipo, int base,
     n /= 10;
     ++digitos;
   } while (n > 0);
-  for (largura = largura_de(tipo, base, digitos); digitos < largura; ++digitos) *--p = '0';
+  /* Every width is narrower than an output (tabela.cpp asserts it); one
+     past the buffer's room would be no kind's: the digits stay bare. */
+  largura = largura_de(tipo, base, digitos);
+  if (largura > TAMANHO_INTEIRO - 1) largura = digitos;
+  for (; digitos < largura; ++digitos) *--p = '0';
   return p;
 }
 
@@ -226,11 +230,13 @@ static void sql_tipo_documento(sqlite3_context *ctx, int argc, sqlite3_value **a
 static void sql_escreve(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
   const struct funcao *f = (const struct funcao *)sqlite3_user_data(ctx);
   char numero[TAMANHO_INTEIRO];
-  char saida[CONFERE_SAIDA_DOCUMENTO];
   int cientifico;
   const char *texto = le_texto(ctx, argv[0], numero, &cientifico);
   (void)argc;
-  if (texto != NULL) da_texto(ctx, f->escreve(texto, saida), saida);
+  if (texto != NULL) {
+    char saida[CONFERE_SAIDA_DOCUMENTO];
+    da_texto(ctx, f->escreve(texto, saida), saida);
+  }
 }
 
 static void sql_regiao_cpf(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
@@ -321,7 +327,6 @@ static int le_tipo(sqlite3_context *ctx, sqlite3_value **argv, int *tipo) {
   const struct funcao *f = (const struct funcao *)sqlite3_user_data(ctx);
   char mensagem[512];
   const char *nome;
-  size_t n;
   int t;
   if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
     sqlite3_result_null(ctx);
@@ -333,7 +338,7 @@ static int le_tipo(sqlite3_context *ctx, sqlite3_value **argv, int *tipo) {
                    "%s(): tipo de documento desconhecido: '%.40s'; os tipos sao", f->nome,
                    (const char *)sqlite3_value_text(argv[0]));
   for (t = 1; (nome = nome_do_documento(t)) != NULL; ++t) {
-    n = strlen(mensagem);
+    const size_t n = strlen(mensagem);
     sqlite3_snprintf((int)(sizeof mensagem - n), mensagem + n, "%s %s", t > 1 ? "," : "", nome);
   }
   sqlite3_result_error(ctx, mensagem, -1);
@@ -412,14 +417,16 @@ static void sql_diagnostica_ie(sqlite3_context *ctx, int argc, sqlite3_value **a
 static void sql_escreve_documento(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
   const struct funcao *f = (const struct funcao *)sqlite3_user_data(ctx);
   char numero[TAMANHO_INTEIRO];
-  char saida[CONFERE_SAIDA_DOCUMENTO];
   int tipo;
   int cientifico;
   const char *texto;
   (void)argc;
   if (!le_tipo(ctx, argv, &tipo)) return;
   texto = le_numero(ctx, f->nome, tipo, f->base, argv[1], numero, &cientifico);
-  if (texto != NULL) da_texto(ctx, f->escreve_documento(tipo, texto, saida), saida);
+  if (texto != NULL) {
+    char saida[CONFERE_SAIDA_DOCUMENTO];
+    da_texto(ctx, f->escreve_documento(tipo, texto, saida), saida);
+  }
 }
 
 /* gera_documento(tipo, semente): the seed, an INTEGER not below 0, taken
@@ -446,7 +453,6 @@ static void sql_gera_documento(sqlite3_context *ctx, int argc, sqlite3_value **a
    the checks then refuse. */
 static void sql_repoe_zeros(sqlite3_context *ctx, int argc, sqlite3_value **argv) {
   char saida[CONFERE_SAIDA_DOCUMENTO];
-  char numero[TAMANHO_INTEIRO];
   int tipo;
   (void)argc;
   if (!le_tipo(ctx, argv, &tipo)) return;
@@ -460,6 +466,7 @@ static void sql_repoe_zeros(sqlite3_context *ctx, int argc, sqlite3_value **argv
       break;
     case SQLITE_INTEGER:
       if (sqlite3_value_int64(argv[1]) >= 0) {
+        char numero[TAMANHO_INTEIRO];
         sqlite3_result_text(ctx, escreve_inteiro(sqlite3_value_int64(argv[1]), tipo, 0, numero), -1,
                             SQLITE_TRANSIENT);
         return;
