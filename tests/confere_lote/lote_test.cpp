@@ -987,15 +987,15 @@ TEST_F(Lote, TipoCnpjAndAmbos) {
       {__LINE__,
        {{"q.txt",
          "1\n11.222.333/0001-81\0"
-         "5\n" +
-             std::string(60, ' ') + "11.222.333/0001-81 X\n"s}},
+         "5\n"s +
+             std::string(60, ' ') + "11.222.333/0001-81 X\n"}},
        {"--tipo", "cnpj", "q.txt"},
        "",
        "q.txt:1: poucos_digitos: 1\n"
        "q.txt:2: muitos_digitos: 11.222.333/0001-81\0"
        "5\n"
-       "q.txt:3: muitos_digitos: " +
-           std::string(60, ' ') + "11.222.333/0001-81 X\n"s,
+       "q.txt:3: muitos_digitos: "s +
+           std::string(60, ' ') + "11.222.333/0001-81 X\n",
        1},
       // Valid as both (a label's letters before a CPF make a CNPJ): a CPF,
       // masked, on a short line after the first, a long line, a field read
