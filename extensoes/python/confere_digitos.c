@@ -43,14 +43,12 @@ struct funcao {
 
 /* A value read as a text: `texto`, or NULL for a missing value or for a
    float that has lost digits (`cientifico`). `numero` holds an int's
-   digits; `reposto`, a text's with its zeros put back; `copia`, what the
-   heap holds for the value and libera frees. */
+   digits; `copia`, what the heap holds for the value and libera frees. */
 struct lido {
   const char *texto;
   int cientifico;
   char *copia;
   char numero[TAMANHO_INTEIRO];
-  char reposto[CONFERE_SAIDA_DOCUMENTO];
 };
 
 static void libera(struct lido *l) { PyMem_Free(l->copia); }
@@ -798,13 +796,14 @@ static PyObject *resposta_forcada(const struct pedido *p) {
 }
 
 /* Under zeros=True, a text read as a number that lost its zeros: them put
-   back into l->reposto, or marked as scientific notation. An int or a float
+   back into `reposto`, or marked as scientific notation. An int or a float
    has had its zeros put back already. */
-static void repoe_zeros_do_texto(const struct funcao *f, PyObject *x, struct lido *l) {
+static void repoe_zeros_do_texto(const struct funcao *f, PyObject *x, struct lido *l,
+                                 char reposto[CONFERE_SAIDA_DOCUMENTO]) {
   if (l->texto == NULL || !(PyUnicode_Check(x) || PyBytes_Check(x))) return;
-  switch (repoe_zeros(f->tipo, l->texto, l->reposto)) {
+  switch (repoe_zeros(f->tipo, l->texto, reposto)) {
     case CONFERE_ZEROS_REPOSTOS:
-      l->texto = l->reposto;
+      l->texto = reposto;
       break;
     case CONFERE_ZEROS_CIENTIFICO:
       l->texto = NULL;
@@ -819,6 +818,8 @@ static void repoe_zeros_do_texto(const struct funcao *f, PyObject *x, struct lid
 static PyObject *resposta(const struct funcao *f, const struct pedido *p, Py_ssize_t posicao,
                           PyObject *x) {
   const struct ficha_documento *d;
+  /* cppcheck-suppress variableScope ; l.texto points into it until the end */
+  char reposto[CONFERE_SAIDA_DOCUMENTO];
   char saida[CONFERE_SAIDA_DOCUMENTO];
   struct funcao da_uf;
   int uf_falta = p->uf_falta;
@@ -837,7 +838,7 @@ static PyObject *resposta(const struct funcao *f, const struct pedido *p, Py_ssi
     PyErr_Clear();
     return resposta_forcada(p);
   }
-  if (p->zeros) repoe_zeros_do_texto(f, x, &l);
+  if (p->zeros) repoe_zeros_do_texto(f, x, &l, reposto);
   if (p->ie && (uf_falta || d == NULL)) {
     /* No state: a missing one as a missing value; one of no abbreviation
        not valid, uf_desconhecida, as the library answers, but for a
