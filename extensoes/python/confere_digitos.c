@@ -28,8 +28,9 @@
 #error "CONFERE_VERSAO: the project's version, given by the build"
 #endif
 
-/* Room for the decimal digits of any 64-bit integer, padding and a NUL. */
-#define TAMANHO_INTEIRO 24
+/* Room for the decimal digits of any 64-bit integer, zeros before them up
+   to any kind's width (the access key's 44), and a NUL. */
+#define TAMANHO_INTEIRO (CONFERE_SAIDA_DOCUMENTO + 24)
 
 /* The function being called, for what it reads and for its messages: its
    name, and the kind whose row gives the digits an int is padded to (0 for
