@@ -480,6 +480,16 @@ TEST_F(Lote, SaidaCsv) {
        "\"Ca; io\";;nao;poucos_digitos;;52998224725;sim;valido;529.982.247-25\r\n"
        "Du;;nao;poucos_digitos;;;nao;poucos_digitos;\r\n",
        1},
+      // The manual's spreadsheet recipe, as it stands there.
+      {__LINE__,
+       {{"clientes.csv", "Nome;CNPJ;CPF;Valor\nBia;11.222.333/0001-80;12345678909;3\n"}},
+       {"--separador", ";", "--campo", "CNPJ:cnpj", "--campo", "CPF:cpf", "--zeros", "--saida",
+        "csv", "clientes.csv"},
+       "",
+       "Nome;CNPJ;CNPJ_ok;CNPJ_motivo;CNPJ_formatado;CPF;CPF_ok;CPF_motivo;CPF_formatado;Valor\n"
+       "Bia;11.222.333/0001-80;nao;segundo_digito;11.222.333/0001-80;12345678909;sim;valido;"
+       "123.456.789-09;3\n",
+       1},
       // Under --zeros the written form has its zeros back; a name with the
       // separator in it is quoted; a last record without a line end has
       // none added.
