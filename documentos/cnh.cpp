@@ -33,20 +33,6 @@ void digitos_cnh_de(int (&cnh)[digitos_cnh]) {
   cnh[10] = segundo == 10 ? 0 : segundo;
 }
 
-// The digits of `texto` into `valores` (room for `tamanho` + 1), in one pass
-// with no branch on the character: how many, up to `tamanho` + 1 when there
-// are more. The check's own gathering, for its speed.
-int junta_digitos(const char *texto, int *valores, int tamanho) {
-  int n = 0;
-  for (const char *p = ou_vazio(texto); *p != '\0'; ++p) {
-    const unsigned v = static_cast<unsigned char>(*p) - unsigned{'0'};
-    valores[n] = static_cast<int>(v);
-    n += v <= 9 ? 1 : 0;
-    if (n > tamanho) break;
-  }
-  return n;
-}
-
 // 10^9 bases, permuted over 2^30.
 constexpr std::uint64_t bases_cnh = 1000000000ULL;
 constexpr MisturaChaves mistura_cnh{
@@ -71,7 +57,8 @@ int diagnostica_cnh(const char *texto) {
 // The diagnosis's answer, valid or not, without its reasons.
 int confere_cnh(const char *texto) {
   int cnh[digitos_cnh + 1];
-  if (junta_digitos(texto, cnh, digitos_cnh) != digitos_cnh || todos_iguais(cnh, digitos_cnh))
+  if (junta_digitos_de_uma_vez(texto, cnh, digitos_cnh) != digitos_cnh ||
+      todos_iguais(cnh, digitos_cnh))
     return 0;
   const int primeiro = cnh[9];
   const int segundo = cnh[10];

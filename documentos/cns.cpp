@@ -46,20 +46,6 @@ void rotina_pis(int (&cns)[digitos_cns]) {
 // The last digit that makes the fifteen a multiple of 11; 10 when none.
 int ultimo_provisorio(const int *cns) { return (11 - soma_cns(cns, base_cns) % 11) % 11; }
 
-// The digits of `texto` into `valores` (room for `tamanho` + 1), in one pass
-// with no branch on the character: how many, up to `tamanho` + 1 when there
-// are more. The check's own gathering, for its speed.
-int junta_digitos(const char *texto, int *valores, int tamanho) {
-  int n = 0;
-  for (const char *p = ou_vazio(texto); *p != '\0'; ++p) {
-    const unsigned v = static_cast<unsigned char>(*p) - unsigned{'0'};
-    valores[n] = static_cast<int>(v);
-    n += v <= 9 ? 1 : 0;
-    if (n > tamanho) break;
-  }
-  return n;
-}
-
 // Candidates: 5 x 10^10, each of the five series (1, 2, 7, 8, 9) with ten
 // digits: the PIS's last ten, or those after 000 of a provisional number.
 constexpr std::uint64_t por_serie = 10000000000ULL;
@@ -95,7 +81,8 @@ int diagnostica_cns(const char *texto) {
 // The diagnosis's answer, valid or not, without its reasons.
 int confere_cns(const char *texto) {
   int cns[digitos_cns + 1];
-  if (junta_digitos(texto, cns, digitos_cns) != digitos_cns || todos_iguais(cns, digitos_cns))
+  if (junta_digitos_de_uma_vez(texto, cns, digitos_cns) != digitos_cns ||
+      todos_iguais(cns, digitos_cns))
     return 0;
   return diagnostica_contado(cns) == CONFERE_VALIDO ? 1 : 0;
 }

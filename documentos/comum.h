@@ -107,3 +107,17 @@ struct MisturaChaves {
 inline void digitos_de(std::uint64_t valor, int *valores, int n) {
   for (int k = n - 1; k >= 0; --k, valor /= 10) valores[k] = static_cast<int>(valor % 10);
 }
+
+// The digits of `texto` into `valores` (room for `tamanho` + 1), in one pass
+// with no branch on the character: how many, up to `tamanho` + 1 when there
+// are more. The check's own gathering, for its speed.
+inline int junta_digitos_de_uma_vez(const char *texto, int *valores, int tamanho) {
+  int n = 0;
+  for (const char *p = ou_vazio(texto); *p != '\0'; ++p) {
+    const unsigned v = static_cast<unsigned char>(*p) - unsigned{'0'};
+    valores[n] = static_cast<int>(v);
+    n += v <= 9 ? 1 : 0;
+    if (n > tamanho) break;
+  }
+  return n;
+}

@@ -22,20 +22,6 @@ int digito_pis(const int *pis) {
   return digito_modulo_11(soma);
 }
 
-// The digits of `texto` into `valores` (room for `tamanho` + 1), in one pass
-// with no branch on the character: how many, up to `tamanho` + 1 when there
-// are more. The check's own gathering, for its speed.
-int junta_digitos(const char *texto, int *valores, int tamanho) {
-  int n = 0;
-  for (const char *p = ou_vazio(texto); *p != '\0'; ++p) {
-    const unsigned v = static_cast<unsigned char>(*p) - unsigned{'0'};
-    valores[n] = static_cast<int>(v);
-    n += v <= 9 ? 1 : 0;
-    if (n > tamanho) break;
-  }
-  return n;
-}
-
 // Whether the eleven are all the same, in the check's own loop.
 bool iguais(const int *pis) {
   int diferentes = 0;
@@ -63,7 +49,7 @@ int diagnostica_pis(const char *texto) {
 // The diagnosis's answer, valid or not, without its reasons.
 int confere_pis(const char *texto) {
   int pis[digitos_pis + 1];
-  if (junta_digitos(texto, pis, digitos_pis) != digitos_pis || iguais(pis)) return 0;
+  if (junta_digitos_de_uma_vez(texto, pis, digitos_pis) != digitos_pis || iguais(pis)) return 0;
   return digito_pis(pis) == pis[base_pis] ? 1 : 0;
 }
 

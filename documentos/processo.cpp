@@ -28,20 +28,6 @@ int digitos_processo_de(const int *base) {
   return 98 - static_cast<int>(resto * 100 % 97);
 }
 
-// The digits of `texto` into `valores` (room for `tamanho` + 1), in one pass
-// with no branch on the character: how many, up to `tamanho` + 1 when there
-// are more. The check's own gathering, for its speed.
-int junta_digitos(const char *texto, int *valores, int tamanho) {
-  int n = 0;
-  for (const char *p = ou_vazio(texto); *p != '\0'; ++p) {
-    const unsigned v = static_cast<unsigned char>(*p) - unsigned{'0'};
-    valores[n] = static_cast<int>(v);
-    n += v <= 9 ? 1 : 0;
-    if (n > tamanho) break;
-  }
-  return n;
-}
-
 // The eighteen of the twenty, the check digits left out.
 void base_de(const int *processo, int *base) {
   for (int k = 0; k < sequencia; ++k) base[k] = processo[k];
@@ -91,7 +77,7 @@ int diagnostica_processo(const char *texto) {
 // The diagnosis's answer, valid or not, without its reasons.
 int confere_processo(const char *texto) {
   int processo[digitos_processo + 1];
-  if (junta_digitos(texto, processo, digitos_processo) != digitos_processo ||
+  if (junta_digitos_de_uma_vez(texto, processo, digitos_processo) != digitos_processo ||
       todos_iguais(processo, digitos_processo))
     return 0;
   int base[base_processo];

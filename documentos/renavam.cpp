@@ -24,20 +24,6 @@ int digito_renavam(const int *renavam) {
   return digito_modulo_11(soma);
 }
 
-// The digits of `texto` into `valores` (room for `tamanho` + 1), in one pass
-// with no branch on the character: how many, up to `tamanho` + 1 when there
-// are more. The check's own gathering, for its speed.
-int junta_digitos(const char *texto, int *valores, int tamanho) {
-  int n = 0;
-  for (const char *p = ou_vazio(texto); *p != '\0'; ++p) {
-    const unsigned v = static_cast<unsigned char>(*p) - unsigned{'0'};
-    valores[n] = static_cast<int>(v);
-    n += v <= 9 ? 1 : 0;
-    if (n > tamanho) break;
-  }
-  return n;
-}
-
 constexpr std::uint64_t bases_renavam = 10000000000ULL;
 constexpr MisturaChaves mistura_renavam{
     {0x61D809CCFB21A991ULL, 0x487CAC605DEC8032ULL, 0xEF845D5DE98575B1ULL, 0xDC262302EB651B88ULL},
@@ -59,7 +45,7 @@ int diagnostica_renavam(const char *texto) {
 // in one pass, an older number through the diagnosis.
 int confere_renavam(const char *texto) {
   int renavam[digitos_renavam + 1];
-  const int n = junta_digitos(texto, renavam, digitos_renavam);
+  const int n = junta_digitos_de_uma_vez(texto, renavam, digitos_renavam);
   if (n != digitos_renavam) return diagnostica_renavam(texto) == CONFERE_VALIDO ? 1 : 0;
   if (todos_iguais(renavam, digitos_renavam)) return 0;
   return digito_renavam(renavam) == renavam[base_renavam] ? 1 : 0;
