@@ -21,9 +21,9 @@ import pandas
 
 def carrega(pasta, nome):
     arquivo = glob.glob(os.path.join(pasta, "confere_digitos.*.so"))[0]
-    spec = importlib.util.spec_from_file_location("confere_digitos", arquivo)
-    modulo = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(modulo)
+    origem = importlib.util.spec_from_file_location("confere_digitos", arquivo)
+    modulo = importlib.util.module_from_spec(origem)
+    origem.loader.exec_module(modulo)
     sys.modules[nome] = modulo
     return modulo
 
